@@ -1,0 +1,18 @@
+# Every build setting is a cache variable SANVORIA_<NAME> and a constant of "base/build_settings.h".
+set(SETTING_DEFINITIONS "")
+function(build_setting name constant default description)
+    set(SANVORIA_${name} "${default}" CACHE STRING "${description}")
+    string(APPEND SETTING_DEFINITIONS "\n/// ${description}\n"
+           "inline constexpr std::string_view ${constant} = R\"setting(${SANVORIA_${name}})setting\";\n")
+    set(SETTING_DEFINITIONS "${SETTING_DEFINITIONS}" PARENT_SCOPE)
+endfunction()
+
+build_setting(GAME_HOST kGameHost "localhost:8443" "Host (and port) of the game service.")
+build_setting(LEADERBOARD_HOST kLeaderboardHost "localhost:8443" "Host (and port) of the leaderboard service.")
+build_setting(WEB_API_KEY kWebApiKey "sanvoria-local-api-key" "Key that signing up and logging in present.")
+build_setting(LEADERBOARD_PASSWORD kLeaderboardPassword "sanvoria-local-scores" "Password of the leaderboard service.")
+build_setting(LOCAL_KEY kLocalKey "Sv7#kQ2!mZ9@pX4w" "16 characters that encrypt stored secrets; keep them for good.")
+build_setting(PROJECT_PAGE kProjectPage "https://sanvoria.example/" "The project's page.")
+
+configure_file(${PROJECT_SOURCE_DIR}/src/base/build_settings.h.in
+               ${PROJECT_BINARY_DIR}/generated/base/build_settings.h @ONLY)

@@ -1,0 +1,42 @@
+# A target is a folder: it is made of the sources below it, and named after its path.
+
+function(folder_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# library(<folder> <dependency>...): "game/core" gives the static library game_core.
+function(library folder)
+    string(REPLACE "/" "_" name ${folder})
+    folder_sources(sources ${folder})
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# program(<name> <folder> <dependency>...): the folder's main.cpp, as bin/<name>.
+function(program name folder)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
+        return()
+    endif()
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# tests(<folder> <dependency>...): "game/core" gives bin/game_core_tests, whose cases are game_core.<Suite>.<Name>.
+function(tests folder)
+    string(REPLACE "/" "_" name ${folder})
+    folder_sources(sources ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name}_tests ${sources})
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Replaces the file so that a kill or power cut at any moment leaves its old or its new content. On failure
+/// the old content stays.
+[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view content,
+                                       FileAccess access = FileAccess::Everyone);
+
+/// The folder of the running program, ending in a separator.
+std::string programFolder();
+
+}  // namespace base
