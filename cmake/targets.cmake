@@ -19,13 +19,21 @@ function(library folder)
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
+# link_program(<name> <dependency>...): a program that holds the game also needs the game's assets.
+function(link_program name)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    if(desktop IN_LIST ARGN OR support IN_LIST ARGN)
+        add_dependencies(${name} assets)
+    endif()
+endfunction()
+
 # program(<name> <folder> <dependency>...): the folder's main.cpp, as bin/<name>.
 function(program name folder)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
         return()
     endif()
     add_executable(${name} ${folder}/main.cpp)
-    target_link_libraries(${name} PRIVATE ${ARGN})
+    link_program(${name} ${ARGN})
 endfunction()
 
 # tests(<folder> <dependency>...): "game/core" gives bin/game_core_tests, whose cases are game_core.<Suite>.<Name>.
@@ -36,7 +44,7 @@ function(tests folder)
         return()
     endif()
     add_executable(${name}_tests ${sources})
-    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    link_program(${name}_tests ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+
+namespace asset_baker {
+
+// Each throws a `BakeError` that names the file.
+
+std::string readFile(const std::string& path);
+base::JsonDocument readJson(const std::string& path);
+void writeFile(const std::string& path, std::string_view content);
+
+}  // namespace asset_baker

@@ -1,0 +1,16 @@
+#include "asset_baker/plan.h"
+
+namespace asset_baker {
+
+Jobs planJobs(const std::string& sources) {
+    using Planner = Jobs (*)(const std::string& sources);
+    const std::vector<Planner> planners = {};
+
+    Jobs jobs;
+    for (const Planner plan : planners) {
+        for (Job& job : plan(sources)) jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+}  // namespace asset_baker
