@@ -1,5 +1,6 @@
 #include "asset_baker/files.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "asset_baker/job.h"
@@ -20,6 +21,8 @@ base::JsonDocument readJson(const std::string& path) {
 }
 
 void writeFile(const std::string& path, std::string_view content) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), ignored);
     std::ofstream file(path, std::ios::binary);
     if (!(file << content << std::flush)) throw BakeError("cannot write " + path);
 }

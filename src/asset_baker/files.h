@@ -11,6 +11,7 @@ namespace asset_baker {
 
 std::string readFile(const std::string& path);
 base::JsonDocument readJson(const std::string& path);
+/// Makes the folders that lead to it.
 void writeFile(const std::string& path, std::string_view content);
 
 }  // namespace asset_baker

@@ -1,10 +1,12 @@
 #include "asset_baker/plan.h"
 
+#include "asset_baker/fonts/outline_fonts.h"
+
 namespace asset_baker {
 
 Jobs planJobs(const std::string& sources) {
     using Planner = Jobs (*)(const std::string& sources);
-    const std::vector<Planner> planners = {};
+    const std::vector<Planner> planners = {planOutlineFonts};
 
     Jobs jobs;
     for (const Planner plan : planners) {
