@@ -21,7 +21,7 @@ Subscription EventBus::listen(std::string_view name, EventHandler handler) {
 void EventBus::post(std::string_view name, const void* userData) {
     std::vector<std::shared_ptr<Listener>> audience;
     for (const auto& listener : listeners_) {
-        if (listener->name == name) audience.push_back(listener);
+        if (listener->name == name || listener->name.empty()) audience.push_back(listener);
     }
     for (const auto& listener : audience) {
         if (listener->active) listener->handler({name, userData});

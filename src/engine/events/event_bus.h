@@ -38,6 +38,8 @@ public:
     static EventBus& getInstance();
 
     Subscription listen(std::string_view name, EventHandler handler);
+    /// Hears every event, and is not touched by `removeListeners`.
+    Subscription listenToAll(EventHandler handler) { return listen({}, std::move(handler)); }
     void post(std::string_view name, const void* userData = nullptr);
 
     /// Removes every listener of that name, whoever registered it.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Four bytes a pixel (red, green, blue, straight alpha), top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// Pictures come from strangers too, and a tiny file can claim to be a huge one.
+inline constexpr std::uint64_t kMostImagePixels = 4096 * 4096;
+
+/// Decodes PNG and JPEG. Anything else, GIF included, gives nothing; so does a picture of too many pixels.
+std::optional<Image> decodeImage(std::string_view bytes);
+std::optional<Image> loadImage(const std::string& path);
+
+bool savePng(const Image& image, const std::string& path);
+
+}  // namespace engine
