@@ -1,12 +1,14 @@
 #include "asset_baker/plan.h"
 
+#include "asset_baker/fonts/bitmap_fonts.h"
 #include "asset_baker/fonts/outline_fonts.h"
+#include "asset_baker/texts/languages.h"
 
 namespace asset_baker {
 
 Jobs planJobs(const std::string& sources) {
     using Planner = Jobs (*)(const std::string& sources);
-    const std::vector<Planner> planners = {planOutlineFonts};
+    const std::vector<Planner> planners = {planOutlineFonts, planBitmapFonts, planLanguages};
 
     Jobs jobs;
     for (const Planner plan : planners) {

@@ -1,0 +1,97 @@
+#include "asset_baker/texts/languages.h"
+
+#include <map>
+
+#include "asset_baker/files.h"
+#include "asset_baker/fonts/typeset_text.h"
+#include "base/format.h"
+
+namespace asset_baker {
+namespace {
+
+constexpr const char* kLabelFamily = "Noto Sans CJK SC";
+constexpr std::string_view kPlaceholder = "%%s";
+constexpr std::string_view kPerCentSign = "%%";
+/// As wide as anything that a caller fills in.
+constexpr std::string_view kWidestFilling = "$1,000, $5,000, $100,000";
+
+using Table = std::map<std::string, std::string>;
+
+[[noreturn]] void reject(const std::string& key, const std::string& reason) {
+    throw BakeError('"' + key + "\" " + reason);
+}
+
+Table readTable(const std::string& path) {
+    const base::JsonDocument document = readJson(path);
+    Table table;
+    for (const auto& [name, value] : document.root().members()) {
+        const std::string key(name);
+        if (value.asString().empty()) reject(key, "has no text");
+        if (!table.emplace(key, value.asString()).second) reject(key, "appears twice");
+    }
+    return table;
+}
+
+int countPlaceholders(const std::string& key, std::string_view text) {
+    int count = 0;
+    for (auto at = text.find('%'); at != text.npos; at = text.find('%', at + kPerCentSign.size())) {
+        if (!text.substr(at).starts_with(kPerCentSign))
+            reject(key, "has a lone %; a placeholder is written %%s");
+        count += text.substr(at).starts_with(kPlaceholder);
+    }
+    return count;
+}
+
+void requireSameKeysAndPlaceholders(const Table& table, const Table& english) {
+    for (const auto& [key, text] : english) {
+        if (!table.contains(key)) reject(key, "is missing");
+    }
+    for (const auto& [key, text] : table) {
+        if (!english.contains(key)) reject(key, "is not a key of en.json");
+        if (countPlaceholders(key, text) != countPlaceholders(key, english.at(key))) {
+            reject(key, "has other placeholders than in en.json");
+        }
+    }
+}
+
+/// The first box holds every text that no other claims.
+void requireFit(const Table& table, base::Json boxes) {
+    std::map<std::string, base::Json> claimed;
+    for (const base::Json& box : boxes.elements()) {
+        for (const base::Json& key : box["keys"].elements()) {
+            if (!table.contains(key.asString())) reject(key.asString(), "has a box but no text");
+            claimed[key.asString()] = box;
+        }
+    }
+    for (const auto& [key, text] : table) {
+        const base::Json box = claimed.contains(key) ? claimed.at(key) : boxes.at(0);
+        const std::string shown = base::format(base::format(text), kWidestFilling);
+        const int lines =
+            TypesetText(shown, kLabelFamily, box["size"].asInt()).linesWhenWrappedTo(box["width"].asInt());
+        if (lines > box["lines"].asInt()) {
+            reject(key,
+                   base::format("takes %d lines and does not fit the %s", lines, box["name"].asString()));
+        }
+    }
+}
+
+}  // namespace
+
+Jobs planLanguages(const std::string& sources) {
+    const std::string english = sources + "languages/en.json";
+    const std::string boxes = sources + "languages/boxes.json";
+    Jobs jobs;
+    for (const std::string name : {"en.json", "cn.json", "ct.json"}) {
+        const std::string path = sources + "languages/" + name;
+        const auto bake = [=](const std::string& folder) {
+            const Table table = readTable(path);
+            requireSameKeysAndPlaceholders(table, readTable(english));
+            requireFit(table, readJson(boxes).root());
+            writeFile(folder + name, readFile(path));
+        };
+        jobs.push_back({.name = name, .inputs = {path, english, boxes}, .outputs = {name}, .bake = bake});
+    }
+    return jobs;
+}
+
+}  // namespace asset_baker
