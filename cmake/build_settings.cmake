@@ -9,8 +9,9 @@ endfunction()
 
 build_setting(GAME_HOST kGameHost "localhost:8443" "Host (and port) of the game service.")
 build_setting(LEADERBOARD_HOST kLeaderboardHost "localhost:8443" "Host (and port) of the leaderboard service.")
-build_setting(WEB_API_KEY kWebApiKey "sanvoria-local-api-key" "Key that signing up and logging in present.")
-build_setting(LEADERBOARD_PASSWORD kLeaderboardPassword "sanvoria-local-scores" "Password of the leaderboard service.")
+build_setting(WEB_API_KEY kWebApiKey "sanvoria-webkey" "Key that signing up and logging in present.")
+build_setting(LEADERBOARD_PASSWORD kLeaderboardPassword "sanvoria-ranking" "Password of the leaderboard service.")
+build_setting(SCORE_DELETION_SECRET kScoreDeletionSecret "sanvoria-erasure" "Proves that a request to delete scores is the game's.")
 build_setting(LOCAL_KEY kLocalKey "Sv7#kQ2!mZ9@pX4w" "16 characters that encrypt stored secrets; keep them for good.")
 build_setting(PROJECT_PAGE kProjectPage "https://sanvoria.example/" "The project's page.")
 

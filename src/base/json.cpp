@@ -116,6 +116,12 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     return result;
 }
 
+std::optional<JsonDocument> JsonDocument::parseObject(std::string_view text) {
+    auto document = parse(text);
+    if (document && !document->root().isObject()) document.reset();
+    return document;
+}
+
 Json JsonDocument::root() const {
     return tree_ ? Json(static_cast<const rapidjson::Value*>(&tree_->document)) : Json();
 }

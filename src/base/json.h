@@ -56,6 +56,8 @@ class JsonDocument {
 public:
     /// Nothing unless the whole text is one JSON value.
     static std::optional<JsonDocument> parse(std::string_view text);
+    /// Nothing unless the whole text is one JSON object.
+    static std::optional<JsonDocument> parseObject(std::string_view text);
 
     Json root() const;
     Json operator[](std::string_view name) const { return root()[name]; }

@@ -1,0 +1,38 @@
+#include "game/core/language_manager.h"
+
+#include "base/json.h"
+#include "engine/storage/file_system.h"
+#include "engine/storage/missing_assets.h"
+#include "game/core/session.h"
+
+namespace sanvoria {
+namespace {
+
+const char* fileOf(Settings::Language language) {
+    switch (language) {
+        case Settings::Language::SIMPLIFIED_CHINESE: return "cn.json";
+        case Settings::Language::TRADITIONAL_CHINESE: return "ct.json";
+        default: return "en.json";
+    }
+}
+
+}  // namespace
+
+void LanguageManager::refresh() {
+    const char* file = fileOf(Session::getInstance().settings.language);
+    const auto document = base::JsonDocument::parseObject(engine::FileSystem::getInstance().readAsset(file).value_or(""));
+    if (!document) return;
+
+    table_.emplace();
+    for (const auto& [key, value] : document->root().members())
+        if (value.isString()) table_->emplace(key, value.asString());
+}
+
+std::string_view LanguageManager::valueOf(std::string_view key) const {
+    if (!table_) return {};
+    if (const auto found = table_->find(key); found != table_->end()) return found->second;
+    engine::reportMissingAsset("text", key);
+    return {};
+}
+
+}  // namespace sanvoria

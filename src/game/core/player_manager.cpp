@@ -1,0 +1,142 @@
+#include "game/core/player_manager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
+#include "base/json.h"
+#include "base/json_writer.h"
+#include "engine/storage/stored_settings.h"
+#include "game/core/utils.h"
+
+namespace sanvoria {
+namespace {
+
+constexpr int kFreeAvatars = 15;
+constexpr std::int64_t kGuestBalance = 3'000;
+
+struct Robot {
+    const char* name;
+    const char* occupation;
+    int idAndAvatar;
+    std::int64_t balance;
+    int minBet;
+    int maxBet;
+};
+
+constexpr Robot kRobots[] = {
+    {"Ken", "Teacher", 1, 4'000, 50, 500},
+    {"Sam", "University student", 2, 4'500, 50, 500},
+    {"Alex", "Foreman", 6, 5'000, 50, 1'000},
+    {"Kate", "Hospital nurse", 0, 8'000, 50, 1'000},
+    {"Linda", "Police woman", 14, 15'000, 50, 1'000},
+    {"Mary", "Financial planner", 4, 20'000, 500, 5'000},
+    {"Tony", "Hotel chef", 3, 40'000, 500, 5'000},
+    {"Jeff", "Baseball player", 9, 60'000, 500, 10'000},
+    {"Professor Smith", "University professor", 7, 80'000, 500, 10'000},
+    {"Jennifer", "Swimmer", 11, 100'000, 500, 10'000},
+    {"Lisa", "Tennis player", 12, 250'000, 5'000, 50'000},
+    {"Anthony", "Basketball player", 10, 500'000, 5'000, 50'000},
+    {"Sharon", "Super model", 13, 1'000'000, 5'000, 100'000},
+    {"John", "Super star", 5, 1'500'000, 5'000, 100'000},
+    {"Jade", "Celebrity", 8, 2'000'000, 5'000, 100'000},
+};
+
+Player playerFromEntry(base::Json entry) {
+    return {entry["name"].asString(),
+            entry["occupation"].asString(),
+            entry["player_id"].asInt(),
+            entry["avatar_index"].asInt(),
+            entry["balance"].asInt64(),
+            entry["can_translate"].asBool(),
+            entry["picture_url"].asString(),
+            entry["min_bet"].asInt(Player::kDefaultMinBet),
+            entry["max_bet"].asInt(Player::kDefaultMaxBet),
+            Utils::decrypt(entry["password"].asString()),
+            entry["email"].asString(),
+            static_cast<Player::AvatarMode>(entry["avatar_mode"].asInt())};
+}
+
+base::JsonObject entryFromPlayer(const Player& player) {
+    return base::JsonObject()
+        .add("name", player.name)
+        .add("occupation", player.occupation)
+        .add("player_id", player.player_id)
+        .add("balance", player.balance)
+        .add("avatar_index", player.avatar_index)
+        .add("can_translate", player.can_translate)
+        .add("picture_url", player.picture_url)
+        .add("min_bet", player.min_bet)
+        .add("max_bet", player.max_bet)
+        .add("password", Utils::encrypt(player.password))
+        .add("email", player.email)
+        .add("avatar_mode", player.avatar_mode);
+}
+
+auto hasId(int id) {
+    return [id](const Player& player) { return player.player_id == id; };
+}
+
+}  // namespace
+
+void PlayerManager::load() {
+    players.clear();
+    if (const auto document = base::JsonDocument::parse(engine::StoredSettings::getInstance().getString(kDocument)))
+        for (const base::Json entry : (*document)[kDocument].elements()) players.push_back(playerFromEntry(entry));
+
+    if (players.empty()) {
+        setUpDefaultPlayers();
+        save();
+    }
+}
+
+void PlayerManager::save() const {
+    base::JsonArray entries;
+    for (const Player& player : players) entries.add(entryFromPlayer(player));
+    engine::StoredSettings::getInstance().setString(kDocument, base::JsonObject().add(kDocument, entries).text());
+}
+
+void PlayerManager::setUpDefaultPlayers() {
+    for (const auto& [name, occupation, id, balance, minBet, maxBet] : kRobots)
+        players.emplace_back(name, occupation, id, id, balance, /*canTranslate=*/true, "", minBet, maxBet);
+    players.emplace_back("Player", "", Player::kGuestId, arc4random() % kFreeAvatars, kGuestBalance);
+}
+
+Player PlayerManager::findPlayer(int id) const {
+    const auto found = std::find_if(players.rbegin(), players.rend(), hasId(id));
+    return found == players.rend() ? Player() : *found;
+}
+
+void PlayerManager::replacePlayer(int id, Player player) {
+    const auto found = std::ranges::find_if(players, hasId(id));
+    if (found != players.end()) *found = std::move(player);
+}
+
+bool PlayerManager::hasFriend(int id) const {
+    return std::ranges::any_of(friends, hasId(id));
+}
+
+void PlayerManager::removeRequest(int id) {
+    std::erase_if(requests, hasId(id));
+}
+
+std::vector<Player> PlayerManager::sortedPlayers() const {
+    std::vector<Player> sorted = players;
+    std::sort(sorted.rbegin(), sorted.rend(), Player::before);
+    return sorted;
+}
+
+std::vector<Player> PlayerManager::getNearestPlayers(int id, int count) const {
+    std::vector<Player> nearest;
+    const auto takeThoseBeyond = [&](auto first, auto last) {
+        for (auto next = std::find_if(first, last, hasId(id)); next != last && std::ssize(nearest) < count; ++next)
+            if (next->player_id != id) nearest.push_back(*next);
+    };
+    const std::vector<Player> richestFirst = sortedPlayers();
+    takeThoseBeyond(richestFirst.rbegin(), richestFirst.rend());
+    takeThoseBeyond(richestFirst.begin(), richestFirst.end());
+    return nearest;
+}
+
+}  // namespace sanvoria

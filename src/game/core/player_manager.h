@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "base/instance.h"
+#include "game/core/bag.h"
+#include "game/core/player.h"
+
+namespace sanvoria {
+
+/// Every list of players the game holds. Only `players` is stored, in the document "players"; the account
+/// client fills the rest for one run.
+class PlayerManager {
+public:
+    /// The stored key, and the name of the document's one member.
+    static constexpr const char* kDocument = "players";
+
+    static PlayerManager& getInstance() { return base::instance<PlayerManager>(); }
+
+    /// A document that is missing, unreadable or without players is replaced by the defaults at once.
+    void load();
+    void save() const;
+
+    /// Appends the fifteen robots and a new guest.
+    void setUpDefaultPlayers();
+
+    /// The last of `players` with that id; `Player()` when there is none.
+    Player findPlayer(int id) const;
+
+    /// Overwrites the first of `players` with that id, if any. Does not save.
+    void replacePlayer(int id, Player player);
+
+    bool hasFriend(int id) const;
+    void removeRequest(int id);
+
+    /// The richest first.
+    std::vector<Player> sortedPlayers() const;
+
+    /// Up to `count` neighbours by balance: the next richer players, then the next poorer ones.
+    std::vector<Player> getNearestPlayers(int id, int count) const;
+
+    std::vector<Player> players;  ///< The built-in robots, then the user.
+    std::vector<Player> friends;
+    std::vector<Player> requests;  ///< Who asked to become a friend.
+    std::vector<Player> friendsLeaderboard;
+    Player robot;  ///< The one that the game service keeps for the user.
+    Bag bag;
+};
+
+}  // namespace sanvoria

@@ -1,0 +1,74 @@
+#include "game/core/session.h"
+
+#include "engine/storage/stored_settings.h"
+#include "game/core/player_manager.h"
+#include "game/core/settings_manager.h"
+#include "game/platform/payment_manager.h"
+
+namespace sanvoria {
+namespace {
+
+constexpr const char* kPlayerIdKey = "playerID";
+
+Player storedPlayer() {
+    const int id = engine::StoredSettings::getInstance().getInteger(kPlayerIdKey, Player::kGuestId);
+    return PlayerManager::getInstance().findPlayer(id);
+}
+
+void resetStoredPlayers() {
+    auto& stored = engine::StoredSettings::getInstance();
+    stored.changeTogether([&stored] {
+        stored.setString(PlayerManager::kDocument, "");
+        PlayerManager::getInstance().load();
+        stored.setInteger(kPlayerIdKey, Player::kGuestId);
+    });
+}
+
+}  // namespace
+
+void Session::load() {
+    if (storedPlayer().player_id == 0) resetStoredPlayers();
+    player = storedPlayer();
+    settings = SettingsManager::getInstance();
+    mainMenuShown = false;
+    listenToPlatform();
+}
+
+void Session::listenToPlatform() {
+    auto& platform = PaymentManager::getInstance();
+    remoteConfigUpdates_ = engine::Subscription(platform.onRemoteConfigIntUpdatedCallback.hold(
+        [this](int index, int value) { onRemoteConfigIntUpdated(index, value); }));
+    // Not before `load`: saving an empty session would wipe the stored account.
+    saveRequests_ = engine::Subscription(platform.saveSessionCallback.hold([this] { save(); }));
+}
+
+void Session::save() const {
+    // All or nothing, because an id stored without its player makes the next launch reset the account.
+    auto& stored = engine::StoredSettings::getInstance();
+    stored.changeTogether([&] {
+        if (player.player_id != 0) stored.setInteger(kPlayerIdKey, player.player_id);
+
+        auto& settingsStore = SettingsManager::getInstance();
+        static_cast<Settings&>(settingsStore) = settings;
+        settingsStore.save();
+
+        auto& playerStore = PlayerManager::getInstance();
+        playerStore.replacePlayer(player.player_id, player);
+        playerStore.save();
+    });
+}
+
+void Session::onRemoteConfigIntUpdated(int index, int value) {
+    switch (index) {
+        case 0: remoteConfig.interstitialInterval = value; break;
+        case 1: remoteConfig.rewardedVideoInterval = value; break;
+        case 2: remoteConfig.buyChipsRewardedVideoInterval = value; break;
+        case 3: remoteConfig.firstFlag = value != 0; break;
+        case 4: remoteConfig.askLikeInterval = value; break;
+        case 5: remoteConfig.askLikeDelayAfterLaunch = value; break;
+        case 6: remoteConfig.secondFlag = value != 0; break;
+        default: break;
+    }
+}
+
+}  // namespace sanvoria
