@@ -20,7 +20,8 @@ const char* fileOf(Settings::Language language) {
 
 void LanguageManager::refresh() {
     const char* file = fileOf(Session::getInstance().settings.language);
-    const auto document = base::JsonDocument::parseObject(engine::FileSystem::getInstance().readAsset(file).value_or(""));
+    const auto document =
+        base::JsonDocument::parseObject(engine::FileSystem::getInstance().readAsset(file).value_or(""));
     if (!document) return;
 
     table_.emplace();

@@ -6,8 +6,8 @@
 
 namespace sanvoria {
 
-/// A self-contained player that follows `Settings::getInstance()`, not the user's settings. The game's screens
-/// use `AudioManager`.
+/// A self-contained player that follows `Settings::getInstance()`, not the user's settings. The game's
+/// screens use `AudioManager`.
 class MediaPlayer {
 public:
     static MediaPlayer& getInstance() { return base::instance<MediaPlayer>(); }

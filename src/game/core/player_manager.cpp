@@ -82,8 +82,10 @@ auto hasId(int id) {
 
 void PlayerManager::load() {
     players.clear();
-    if (const auto document = base::JsonDocument::parse(engine::StoredSettings::getInstance().getString(kDocument)))
-        for (const base::Json entry : (*document)[kDocument].elements()) players.push_back(playerFromEntry(entry));
+    if (const auto document =
+            base::JsonDocument::parse(engine::StoredSettings::getInstance().getString(kDocument)))
+        for (const base::Json entry : (*document)[kDocument].elements())
+            players.push_back(playerFromEntry(entry));
 
     if (players.empty()) {
         setUpDefaultPlayers();
@@ -94,7 +96,8 @@ void PlayerManager::load() {
 void PlayerManager::save() const {
     base::JsonArray entries;
     for (const Player& player : players) entries.add(entryFromPlayer(player));
-    engine::StoredSettings::getInstance().setString(kDocument, base::JsonObject().add(kDocument, entries).text());
+    engine::StoredSettings::getInstance().setString(kDocument,
+                                                    base::JsonObject().add(kDocument, entries).text());
 }
 
 void PlayerManager::setUpDefaultPlayers() {
@@ -130,7 +133,8 @@ std::vector<Player> PlayerManager::sortedPlayers() const {
 std::vector<Player> PlayerManager::getNearestPlayers(int id, int count) const {
     std::vector<Player> nearest;
     const auto takeThoseBeyond = [&](auto first, auto last) {
-        for (auto next = std::find_if(first, last, hasId(id)); next != last && std::ssize(nearest) < count; ++next)
+        for (auto next = std::find_if(first, last, hasId(id)); next != last && std::ssize(nearest) < count;
+             ++next)
             if (next->player_id != id) nearest.push_back(*next);
     };
     const std::vector<Player> richestFirst = sortedPlayers();

@@ -6,8 +6,8 @@
 
 namespace sanvoria {
 
-/// The user's preferences, one-time flags and the times (seconds since the epoch) of the last ads and prompts.
-/// The game works on `Session`'s copy; `SettingsManager` stores it.
+/// The user's preferences, one-time flags and the times (seconds since the epoch) of the last ads and
+/// prompts. The game works on `Session`'s copy; `SettingsManager` stores it.
 struct Settings {
     enum class Language : std::int32_t {
         LANGUAGE_NOT_SET = 0,

@@ -56,7 +56,8 @@ Settings settingsFrom(base::Json json) {
 }  // namespace
 
 void SettingsManager::load() {
-    const auto document = base::JsonDocument::parse(engine::StoredSettings::getInstance().getString(kDocument));
+    const auto document =
+        base::JsonDocument::parse(engine::StoredSettings::getInstance().getString(kDocument));
     Settings& settings = *this;
     settings = document ? settingsFrom((*document)[kDocument]) : Settings();
     if (!document) save();
@@ -65,7 +66,8 @@ void SettingsManager::load() {
 void SettingsManager::save() const {
     base::JsonObject members;
     forEachMember(*this, [&members](std::string_view key, auto member) { members.add(key, member); });
-    engine::StoredSettings::getInstance().setString(kDocument, base::JsonObject().add(kDocument, members).text());
+    engine::StoredSettings::getInstance().setString(kDocument,
+                                                    base::JsonObject().add(kDocument, members).text());
 }
 
 }  // namespace sanvoria

@@ -66,7 +66,8 @@ Scaled scale(std::int64_t amount, Language language) {
 }  // namespace
 
 std::string Utils::convertToDollar(std::int64_t amount, bool shorten, int threshold) {
-    const bool reachesThreshold = amount > 0 ? amount >= threshold : amount < 0 && amount <= -std::int64_t{threshold};
+    const bool reachesThreshold =
+        amount > 0 ? amount >= threshold : amount < 0 && amount <= -std::int64_t{threshold};
     const bool inThousands = shorten && reachesThreshold;
     if (inThousands) amount /= 1'000;
     return sign(amount, false) + '$' + groupedDigits(amount) + (inThousands ? "K" : "");
@@ -83,7 +84,8 @@ std::string Utils::convertToShortDollar(std::int64_t amount, bool plus, Language
 }
 
 std::string Utils::convertToLongDollar(std::int64_t amount, bool plus, Language language) {
-    if (magnitude(amount) < kLongFormFrom) return plus ? convertToSignedDollar(amount) : convertToDollar(amount);
+    if (magnitude(amount) < kLongFormFrom)
+        return plus ? convertToSignedDollar(amount) : convertToDollar(amount);
     const auto [quotient, unit] = scale(amount, language);
     return base::format("%s$%.7Lf%s", sign(amount, plus), quotient, unit);
 }

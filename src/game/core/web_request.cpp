@@ -10,15 +10,14 @@ namespace sanvoria {
 namespace {
 
 WebAnswer judge(const engine::HttpResponse& response) {
-    return {.ok = response.isOk(),
-            .status = response.status,
-            .body = WebUtils::stringFromResponse(response)};
+    return {.ok = response.isOk(), .status = response.status, .body = WebUtils::stringFromResponse(response)};
 }
 
 }  // namespace
 
 void postResult(std::string_view event, int result, std::int32_t id) {
-    // Listeners may read up to 255 bytes. Each posting has its own, so one made by a listener spoils no other.
+    // Listeners may read up to 255 bytes. Each posting has its own, so one made by a listener spoils no
+    // other.
     const std::array<std::int32_t, 64> userData{result, id};
     engine::EventBus::getInstance().post(event, userData.data());
 }

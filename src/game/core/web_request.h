@@ -47,7 +47,8 @@ public:
     /// For answers that need more than `sendAndAnnounce`; without a handler the answer is dropped.
     void send(AnswerHandler handler = {}) const;
 
-    /// Posts `event` with `kSucceeded` when the answer is ok and `read`, if given, accepts it; else `kFailed`.
+    /// Posts `event` with `kSucceeded` when the answer is ok and `read`, if given, accepts it; else
+    /// `kFailed`.
     void sendAndAnnounce(std::string_view event, BodyReader read = {}) const;
 
 private:
