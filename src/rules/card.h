@@ -43,7 +43,9 @@ struct Card {
     constexpr int number() const { return static_cast<int>(index() % kCardsPerSuit) + 1; }
     /// 2 to 14 (Ace).
     constexpr int rank() const { return aceHigh(number()); }
-    constexpr Suit suit() const { return static_cast<Suit>(4 - index() / kCardsPerSuit % 4); }
+    /// 0 (spades) to 3 (diamonds).
+    constexpr std::uint32_t suitIndex() const { return index() / kCardsPerSuit; }
+    constexpr Suit suit() const { return static_cast<Suit>(4 - suitIndex() % 4); }
 
     /// Ascending by rank, and by suit among equal ranks.
     static constexpr bool before(const Card& a, const Card& b) {
@@ -55,6 +57,15 @@ struct Card {
 private:
     constexpr std::uint32_t index() const { return static_cast<std::uint32_t>(code); }
 };
+
+template <std::size_t Count>
+constexpr bool isOneSuit(std::span<const CardCode, Count> cards) {
+    // Collects the differences rather than stopping at the first: on random hands that branch mispredicts.
+    std::uint32_t differences = 0;
+#pragma GCC unroll 5
+    for (const CardCode code : cards) differences |= Card(code).suitIndex() ^ Card(cards[0]).suitIndex();
+    return differences == 0;
+}
 
 /// The `Count` cards from `position` on. Throws `std::out_of_range` when the list ends before them.
 template <std::size_t Count>

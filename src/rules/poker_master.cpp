@@ -1,0 +1,172 @@
+#include "rules/poker_master.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
+#include "base/diagnostics.h"
+
+namespace poker {
+namespace {
+
+CardList joined(Cards first, Cards second) {
+    CardList cards(first.begin(), first.end());
+    cards.insert(cards.end(), second.begin(), second.end());
+    return cards;
+}
+
+/// Empties both hands into one list, highest card first.
+CardList pool(CardList& front, CardList& middle) {
+    CardList cards = joined(std::exchange(front, {}), std::exchange(middle, {}));
+    Poker::arrangeByNumberBigFirst(cards);
+    return cards;
+}
+
+/// Moves the cards of one number from the pool to a hand.
+void dealNumber(int number, CardList& pool, CardList& hand) {
+    const auto hasNumber = [number](CardCode code) { return Poker::getNumber(code) == number; };
+    std::ranges::copy_if(pool, std::back_inserter(hand), hasNumber);
+    std::erase_if(pool, hasNumber);
+}
+
+/// Fills the front with the highest cards, and gives the middle what is left.
+void dealRest(Cards pool, CardList& front, CardList& middle) {
+    for (const CardCode code : pool) (front.size() < kFrontSize ? front : middle).push_back(code);
+}
+
+/// The numbers of the higher and of the lower pair.
+std::pair<int, int> pairsOf(Cards hand) {
+    int higher = 0, lower = 0, kicker = 0;
+    Poker::getTwoPairs(hand, higher, lower, kicker);
+    if (aceHigh(higher) < aceHigh(lower)) std::swap(higher, lower);
+    return {higher, lower};
+}
+
+}  // namespace
+
+void PokerMaster::makeCards(CardList& cards) {
+    cards13 = cards;
+    analyse(isThirteenCards(cards13) ? Cards(cards13) : Cards());
+    findMiddle();
+    if (!tail.empty()) cards = joined(joined(head, middle), tail);
+}
+
+void PokerMaster::analyse(Cards cards) {
+    // Thirteen cards without two pairs or a three hold twelve numbers, and so a straight.
+    backs_.analyse(cards, TWO_PAIRS);
+}
+
+void PokerMaster::analyse8(Cards cards) {
+    middles_.analyse(cards, ZITCH);
+}
+
+void PokerMaster::findMiddle() {
+    clearHead();
+    clearMiddle();
+    clearTail();
+    if (!isThirteenCards(cards13) || backs_.of(backs_.strongest()).empty()) return;
+
+    chooseHands();
+    putBetterHandInTail();
+    if (mode == kStrongFrontMode && Poker::calculateHandBy3Cards(head) == ZITCH) {
+        strengthenHead();
+        // Dealing again may have brought a third pair into the middle.
+        putBetterHandInTail();
+    }
+    Poker::arrange3(head, Poker::calculateHandBy3Cards(head));
+    Poker::arrange(middle, Poker::calculateHandBy5Cards(middle));
+    Poker::arrange(tail, Poker::calculateHandBy5Cards(tail));
+}
+
+/// Of the backs of the strongest type, takes the first that leaves the best type of middle.
+void PokerMaster::chooseHands() {
+    const auto candidates = backs_.of(backs_.strongest());
+    if (base::Diagnostics::enabled()) std::printf("findMiddle %zu", candidates.size());
+
+    Cards chosen = candidates.front();
+    PokerHand target = ZITCH;
+    for (const Cards candidate : candidates) {
+        analyse8(getRemaining(candidate));
+        if (const PokerHand offered = getMiddleHand(); offered > target) {
+            chosen = candidate;
+            target = offered;
+        }
+    }
+
+    analyse8(getRemaining(chosen));
+    tail.assign(chosen.begin(), chosen.end());
+    middle = getArrayByPokerHand(target);
+    head = getRemaining(joined(middle, tail));
+}
+
+void PokerMaster::putBetterHandInTail() {
+    if (Poker::compare(middle, tail, ranking_ ? *ranking_ : Poker::currentRanking()) == kFirstWins)
+        middle.swap(tail);
+}
+
+void PokerMaster::strengthenHead() {
+    switch (Poker::calculateHandBy5Cards(middle)) {
+        case ZITCH: return reOrganize(head, middle);
+        case ONE_PAIR: return reOrganizeBigHead(head, middle);
+        case TWO_PAIRS:
+            return std::rand() % 2 == 1 ? reOrganizePairHead(head, middle) : reOrganizeBigHead2(head, middle);
+        default: return;
+    }
+}
+
+CardList PokerMaster::getRemaining(Cards used) const {
+    CardList remaining = cards13;
+    std::erase_if(remaining, [used](CardCode code) { return std::ranges::find(used, code) != used.end(); });
+    return remaining;
+}
+
+PokerHand PokerMaster::getMiddleHand() const {
+    for (const PokerHand type :
+         {STRAIGHT_FLUSH, FOUR_OF_A_KIND, FULL_HOUSE, FLUSH, STRAIGHT, TWO_PAIRS, ONE_PAIR}) {
+        if (has8Match(type)) return type;
+    }
+    return ZITCH;
+}
+
+bool PokerMaster::has8Match(PokerHand hand) const {
+    return hand != THREE_OF_A_KIND && middles_.occurs(hand);
+}
+
+CardList PokerMaster::getArrayByPokerHand(PokerHand hand) const {
+    const auto hands = middles_.of(hand);
+    return hands.empty() ? CardList() : CardList(hands.front().begin(), hands.front().end());
+}
+
+void PokerMaster::reOrganize(CardList& front, CardList& middle) {
+    const CardList cards = pool(front, middle);
+    middle.push_back(cards.at(0));
+    dealRest(Cards(cards).subspan(1), front, middle);
+}
+
+void PokerMaster::reOrganizeBigHead(CardList& front, CardList& middle) {
+    int pair = 0, single = 0;
+    Poker::getPair(middle, pair, single, single, single);
+    CardList cards = pool(front, middle);
+    dealNumber(pair, cards, middle);
+    dealRest(cards, front, middle);
+}
+
+void PokerMaster::reOrganizeBigHead2(CardList& front, CardList& middle) {
+    const auto [higher, lower] = pairsOf(middle);
+    CardList cards = pool(front, middle);
+    dealNumber(higher, cards, middle);
+    dealNumber(lower, cards, middle);
+    dealRest(cards, front, middle);
+}
+
+void PokerMaster::reOrganizePairHead(CardList& front, CardList& middle) {
+    const auto [higher, lower] = pairsOf(middle);
+    CardList cards = pool(front, middle);
+    dealNumber(higher, cards, middle);
+    dealNumber(lower, cards, front);
+    dealRest(cards, front, middle);
+}
+
+}  // namespace poker

@@ -1,0 +1,103 @@
+#include "rules/poker_master.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/diagnostics.h"
+#include "rules/card_notation.h"
+
+namespace poker {
+namespace {
+
+using enum PokerHand;
+using testing::ElementsAre;
+
+class Arranger : public testing::Test {
+protected:
+    Arranger() { base::Diagnostics::setEnabled(false); }
+    ~Arranger() override { base::Diagnostics::setEnabled(true); }
+
+    /// Every arrangement that the arranger's coin can lead to, as "front middle back".
+    std::set<std::string> outcomes(const char* deal) {
+        std::set<std::string> seen;
+        for (int run = 0; run < 64; ++run) {
+            CardList list = cards(deal);
+            master.makeCards(list);
+            seen.insert(numbersOf(frontOf(list)) + " " + numbersOf(middleOf(list)) + " " +
+                        numbersOf(backOf(list)));
+        }
+        return seen;
+    }
+
+    PokerMaster master;
+};
+
+TEST_F(Arranger, KeepsTheCardsAndNeverMisSets) {
+    std::mt19937 random(13);
+    for (const StraightRanking ranking : {StraightRanking::A2345Low, StraightRanking::A2345High}) {
+        PokerMaster arranger(ranking);
+        for (int deal = 0; deal < 10'000; ++deal) {
+            const CardList dealt = randomCards(kArrangementSize, random);
+            CardList arranged = dealt;
+            arranger.makeCards(arranged);
+            ASSERT_TRUE(std::ranges::is_permutation(arranged, dealt)) << numbersOf(dealt);
+            ASSERT_FALSE(Poker::isMisSet(arranged, ranking)) << numbersOf(arranged);
+        }
+    }
+}
+
+TEST_F(Arranger, StrengthensTheFrontAsFarAsTheMiddleAllows) {
+    EXPECT_THAT(outcomes("5 5 5 5 2 3 7 8 T J Q A 4"), ElementsAre("TJQ 3478A 25555"));
+    EXPECT_THAT(outcomes("2s 4s 6s 8s Ts 3h 3d Kh Qd 9c 7h 5d Ac"), ElementsAre("QKA 33579 2468T"));
+    EXPECT_THAT(outcomes("2s 4s 6s 8s Ts 3h 3d Ah Ad 9c 7h 5d Qc"),
+                ElementsAre("33Q 579AA 2468T", "79Q 335AA 2468T"));
+
+    master.mode = 0;
+    EXPECT_THAT(outcomes("2s 4s 6s 8s Ts 3h 3d Kh Qd 9c 7h 5d Ac"), ElementsAre("57A 339QK 2468T"));
+}
+
+TEST_F(Arranger, ChoosesTheBackThatLeavesTheBestMiddle) {
+    EXPECT_THAT(outcomes("9s 2s 4s 6s Js Ks 7h 8c Td Jh Ac 3c 3h"), ElementsAre("33A 789TJ 246JK"));
+}
+
+TEST_F(Arranger, AThirdPairThatLiftsTheMiddleSendsItToTheBack) {
+    EXPECT_THAT(outcomes("J J 3 3 2 K K 4 4 7 8 7 A"), testing::Contains("44A 233JJ 778KK"));
+}
+
+TEST_F(Arranger, PutsTheBetterStraightBehindUnderEitherRanking) {
+    const char* deal = "A 2 3 4 5 7 8 9 T J K K 2";
+    EXPECT_THAT(outcomes(deal), ElementsAre("2KK A2345 789TJ"));
+    master = PokerMaster(StraightRanking::A2345High);
+    EXPECT_THAT(outcomes(deal), ElementsAre("2KK 789TJ A2345"));
+}
+
+TEST_F(Arranger, LeavesAnythingButThirteenDifferentCardsAlone) {
+    const CardList twelve = cards("As 2 3 4 5 6 7 8 9 T J Q");
+    for (const CardList& extra : {CardList{}, CardList{0}, CardList{52}, CardList{-1}, CardList{12, 25}}) {
+        outcomes("A 2 3 4 5 6 7 8 9 T J Q K");
+        CardList list = twelve;
+        list.insert(list.end(), extra.begin(), extra.end());
+        const CardList before = list;
+        master.makeCards(list);
+        EXPECT_EQ(list, before);
+        EXPECT_TRUE(master.head.empty() && master.middle.empty() && master.tail.empty());
+    }
+}
+
+TEST_F(Arranger, ThreeOfAKindIsOfferedAsAPair) {
+    EXPECT_EQ(master.getMiddleHand(), ZITCH);
+    master.analyse8(cards("K K K 9 7 5 3 2"));
+    EXPECT_EQ(master.getMiddleHand(), ONE_PAIR);
+    EXPECT_FALSE(master.has8Match(THREE_OF_A_KIND));
+    EXPECT_EQ(numbersOf(master.getArrayByPokerHand(ONE_PAIR)), "KK975");
+    EXPECT_TRUE(master.getArrayByPokerHand(FLUSH).empty());
+    EXPECT_TRUE(master.getArrayByPokerHand(PokerHand{-1}).empty());
+
+    master.clear8Pair();
+    master.add8Pair(cards("K K 5 3 2"));
+    EXPECT_EQ(numbersOf(master.getArrayByPokerHand(ONE_PAIR)), "KK532");
+}
+
+}  // namespace
+}  // namespace poker
