@@ -1,0 +1,41 @@
+// The requests that fetch the table document.
+
+#include "base/clock.h"
+#include "engine/events/event_bus.h"
+#include "game/table_client/chinese_poker_manager.h"
+
+namespace sanvoria {
+
+void ChinesePokerManager::getGame(bool needRun, bool notify) {
+    requestInFlight = true;
+    tableRequest("get-game", jsonFromNeedRun(game.id, needRun)).send([this, notify](const WebAnswer& answer) {
+        // The service answers this poll at once, so even an answer without news must delay the next.
+        if (answer.ok) stamp();
+        onPollAnswer(answer, notify);
+    });
+}
+
+void ChinesePokerManager::getUpdatedGame(State state, State targetState, const std::string& updatedAt,
+                                         bool run, int timeout, bool notify) {
+    requestInFlight = true;
+    tableRequest("get", jsonFromState(game.id, state, timeout, updatedAt, targetState, run))
+        .withTimeouts(120, 120)
+        .send([this, notify](const WebAnswer& answer) { onPollAnswer(answer, notify); });
+}
+
+void ChinesePokerManager::getGameByID(int gameID) {
+    requestedGameID = gameID;
+    game = {};
+    tableRequest("get-game", jsonFromNeedRun(gameID, false))
+        .sendAndAnnounce(ON_GAME_RECEIVED, [this](const std::string& body) { return parseGame(body); });
+}
+
+void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify) {
+    requestInFlight = false;
+    if (!answer.ok) return engine::EventBus::getInstance().post(NETWORK_ERROR);
+    if (!parseGame(answer.body)) return;
+    if (game.state != lastAnnouncedState) stateSeenTime = base::now();
+    sendNotificationIfNeeded(notify);
+}
+
+}  // namespace sanvoria

@@ -1,0 +1,173 @@
+// The timeline of a deal. Up to the scoring the service leads and the client polls; the opening of the hands,
+// the results and the settling then run on the device's clock.
+
+#include <cmath>
+
+#include "base/chips.h"
+#include "base/clock.h"
+#include "game/table_client/chinese_poker_manager.h"
+
+namespace sanvoria {
+namespace {
+
+// In seconds.
+constexpr float kPollInterval = 2;
+constexpr float kShuffleTime = 0.5f;
+constexpr float kStepTime = 2;
+constexpr float kBankerRowsTime = 5;
+constexpr int kWatcherTimeout = 6;
+
+float secondsBetween(double a, double b) {
+    return static_cast<float>(std::abs(a - b));
+}
+
+}  // namespace
+
+/// A phase that the service times, and that ends early once every seat has done its part.
+struct ChinesePokerManager::TimedPhase {
+    Seat::State done;   ///< The state of a seat that has done its part.
+    float quietFor;     ///< Nothing is asked in the first seconds of the phase.
+    float overAfter;    ///< By now the service's time for the phase has run out.
+    int timeout;        ///< How long the service may hold the long-poll of a seated user.
+    bool showsChanges;  ///< Whether changes within the phase are fetched and announced.
+};
+
+void ChinesePokerManager::setUpCallbacks() {
+    stateHandlers_ = {
+        {State::START, &ChinesePokerManager::onStart},
+        {State::WAIT_PLAYER, &ChinesePokerManager::onWaitPlayer},
+        {State::WAIT_OTHER_PLAYERS, &ChinesePokerManager::onWaitOtherPlayers},
+        {State::SHUFFLE, &ChinesePokerManager::onShuffle},
+        {State::WAIT_BET, &ChinesePokerManager::onWaitBet},
+        {State::SET_UP_CARD, &ChinesePokerManager::onSetUpCard},
+        {State::CLOSE_BANKER, &ChinesePokerManager::onCloseBanker},
+        {State::OPEN_BANKER, &ChinesePokerManager::onOpenBanker},
+        {State::OPEN_PLAYER, &ChinesePokerManager::onOpenPlayer},
+        {State::COMPARE, &ChinesePokerManager::onCompare},
+        {State::SHOW_RESULT, &ChinesePokerManager::onShowResult},
+        {State::SETTLE_AMOUNT, &ChinesePokerManager::onSettleAmount},
+        {State::GAME_OVER, &ChinesePokerManager::onGameOver},
+        {State::WAIT_ALL_SETTLE, &ChinesePokerManager::onWaitAllSettle},
+    };
+}
+
+void ChinesePokerManager::run() {
+    const double now = base::now();
+    secondsInState = secondsBetween(now, stateSeenTime);
+    if (const auto handler = stateHandlers_.find(game.state); handler != stateHandlers_.end()) {
+        (this->*handler->second)(secondsBetween(now, lastActivityTime));
+    }
+}
+
+void ChinesePokerManager::onStart(float) {
+    stepTo(State::WAIT_PLAYER);
+    pendingPlayers.clear();
+    if (localMode == kLocalWithRobots) setUpPendingPlayers();
+}
+
+void ChinesePokerManager::onWaitPlayer(float idle) {
+    if (idle > kPollInterval && userIsOnTable()) poll();
+}
+
+void ChinesePokerManager::onWaitOtherPlayers(float idle) {
+    if (idle > kPollInterval && secondsInState > kPollInterval) poll();
+}
+
+void ChinesePokerManager::onShuffle(float idle) {
+    if (idle <= kShuffleTime) return;
+    if (localMode != kOnline) return dealLocally();
+    stamp();
+    poll();
+}
+
+void ChinesePokerManager::onWaitBet(float idle) {
+    follow(idle, {.done = Seat::State::BET_CONFIRMED,
+                  .quietFor = 5,
+                  .overAfter = 32,
+                  .timeout = 27,
+                  .showsChanges = true});
+}
+
+void ChinesePokerManager::onSetUpCard(float idle) {
+    follow(idle, {.done = Seat::State::CARDS_SET_UP,
+                  .quietFor = 20,
+                  .overAfter = 62,
+                  .timeout = 42,
+                  .showsChanges = false});
+}
+
+void ChinesePokerManager::onCloseBanker(float idle) {
+    if (idle > kStepTime) stepTo(State::OPEN_BANKER);
+}
+
+void ChinesePokerManager::onOpenBanker(float idle) {
+    // A mis-set or a natural is shown at once; other cards are opened row by row.
+    const Seat* banker = game.banker();
+    const bool atOnce =
+        banker && (banker->is_mis_set || banker->natural_type != poker::NaturalType::NO_NATURAL);
+    if (idle > (atOnce ? kStepTime : kBankerRowsTime)) stepTo(State::OPEN_PLAYER);
+}
+
+void ChinesePokerManager::onOpenPlayer(float idle) {
+    if (idle > kStepTime) stepTo(State::SHOW_RESULT);
+}
+
+void ChinesePokerManager::onCompare(float idle) {
+    onOpenPlayer(idle);
+}
+
+void ChinesePokerManager::onShowResult(float idle) {
+    if (idle <= kStepTime) return;
+    for (Seat& seat : seats()) {
+        seat.balance = base::addChips(seat.balance, seat.amount_won);
+        seat.amount_won = 0;
+    }
+    stepTo(State::SETTLE_AMOUNT);
+}
+
+void ChinesePokerManager::onSettleAmount(float idle) {
+    if (idle <= 0) return;
+    if (Seat* own = playerSession()) {
+        own->state = Seat::State::SETTLING_AMOUNT;
+        performSettleAmount();
+    }
+    game.state = State::WAIT_ALL_SETTLE;
+}
+
+void ChinesePokerManager::onGameOver(float idle) {
+    if (idle > kStepTime && localMode == kOnline) stamp();
+}
+
+void ChinesePokerManager::onWaitAllSettle(float idle) {
+    // The next betting phase keeps the device's bet and seat state, so they must be clean by then.
+    if (Seat* own = playerSession()) {
+        own->state = Seat::State::NO_ACTION;
+        own->bet = 0;
+    }
+    if (idle > kPollInterval) poll();
+}
+
+void ChinesePokerManager::follow(float idle, const TimedPhase& phase) {
+    if (idle <= kPollInterval || requestInFlight) return;
+    if (secondsInState > phase.overAfter) return poll();
+    if (secondsInState <= phase.quietFor) return;
+
+    const Seat* own = playerSession();
+    if (own && own->state != phase.done) return;
+
+    const bool seated = own != nullptr;
+    getUpdatedGame(game.state, State::UNDEFINED, phase.showsChanges ? game.updatedAtText : "",
+                   /*run=*/seated, seated ? phase.timeout : kWatcherTimeout, /*notify=*/phase.showsChanges);
+}
+
+void ChinesePokerManager::poll() {
+    if (!requestInFlight) getGame(/*needRun=*/true, /*notify=*/false);
+}
+
+void ChinesePokerManager::stepTo(State state) {
+    stamp();
+    game.state = state;
+    sendNotificationIfNeeded(false);
+}
+
+}  // namespace sanvoria
