@@ -10,8 +10,9 @@ namespace {
 using enum PokerHand;
 
 /// The type that equal numbers alone give a hand. Each pattern has its own count of matching couples.
-constexpr PokerHand patternOf(const Tally& tally) {
-    constexpr std::array kByMatches{ZITCH, ONE_PAIR, TWO_PAIRS, THREE_OF_A_KIND, FULL_HOUSE, FOUR_OF_A_KIND};
+PokerHand patternOf(const Tally& tally) {
+    static constexpr std::array kByMatches{ZITCH,           ONE_PAIR,   TWO_PAIRS,
+                                           THREE_OF_A_KIND, FULL_HOUSE, FOUR_OF_A_KIND};
     return kByMatches[std::min<std::size_t>(tally.matches(), kByMatches.size() - 1)];
 }
 

@@ -62,7 +62,7 @@ TEST_F(Arranger, ChoosesTheBackThatLeavesTheBestMiddle) {
 }
 
 TEST_F(Arranger, AThirdPairThatLiftsTheMiddleSendsItToTheBack) {
-    EXPECT_THAT(outcomes("J J 3 3 2 K K 4 4 7 8 7 A"), testing::Contains("44A 233JJ 778KK"));
+    EXPECT_THAT(outcomes("J J 3 3 2 7 7 4 4 K 8 K A"), testing::Contains("44A 233JJ 778KK"));
 }
 
 TEST_F(Arranger, PutsTheBetterStraightBehindUnderEitherRanking) {
