@@ -1,0 +1,102 @@
+#include "engine/graphics/canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+void Canvas::begin(const Rect& visibleArea) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const Rect surface{{}, {static_cast<float>(width), static_cast<float>(height)}};
+    const float scale =
+        std::min(surface.size.width / visibleArea.size.width, surface.size.height / visibleArea.size.height);
+    sceneToPixels_ = {{scale, 0}, {0, -scale}, {}};
+    sceneToPixels_.origin = surface.centre() - sceneToPixels_.turn(visibleArea.centre());
+
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    clips_ = {surface};
+    place({}, 1);
+    pushClip(visibleArea);
+}
+
+void Canvas::flush() {
+    if (batch_.empty()) return;
+    static_assert(sizeof(Color) == sizeof(SDL_Color));
+    const Vertex& first = batch_.front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_.get(), batchTexture_, &first.corner.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.corner.texel.x,
+                          kStride, static_cast<int>(batch_.size()), nullptr, 0, 0);
+    batch_.clear();
+}
+
+void Canvas::place(const Transform& toScene, float opacity) {
+    toPixels_ = sceneToPixels_ * toScene;
+    opacity_ = opacity;
+}
+
+void Canvas::pushClip(const Rect& area) {
+    const Point a = toPixels_.apply(area.origin);
+    const Point b = toPixels_.apply({area.right(), area.top()});
+    const Rect outer = clips_.back();
+    const Point low{std::max(std::min(a.x, b.x), outer.left()), std::max(std::min(a.y, b.y), outer.bottom())};
+    const Point high{std::min(std::max(a.x, b.x), outer.right()), std::min(std::max(a.y, b.y), outer.top())};
+    clips_.push_back({low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}});
+    applyClip();
+}
+
+void Canvas::popClip() {
+    clips_.pop_back();
+    applyClip();
+}
+
+void Canvas::applyClip() {
+    flush();
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    const Rect& clip = clips_.back();
+    const SDL_Point corner{pixel(clip.left()), pixel(clip.bottom())};
+    const SDL_Rect area{corner.x, corner.y, pixel(clip.right()) - corner.x, pixel(clip.top()) - corner.y};
+    SDL_RenderSetClipRect(renderer_.get(), &area);
+}
+
+void Canvas::drawQuad(const Rect& area, const TextureRegion& region, Color color) {
+    if (!use(region.texture)) return;
+    constexpr std::array<Point, 6> kTwoTriangles{{{0, 1}, {1, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 0}}};
+    for (const Point corner : kTwoTriangles) {
+        add({area.origin + Point{corner.x * area.size.width, corner.y * area.size.height}, region.at(corner)},
+            color);
+    }
+}
+
+void Canvas::drawTriangle(const std::array<Corner, 3>& corners, Texture& texture) {
+    if (!use(&texture)) return;
+    for (const Corner& corner : corners) add(corner, kWhite);
+}
+
+void Canvas::paint(Texture& texture, const Image& patch, int x, int y) {
+    if (texture.on(renderer_)) texture.paint(patch, x, y);
+}
+
+bool Canvas::use(Texture* texture) {
+    SDL_Texture* native = texture ? texture->on(renderer_) : nullptr;
+    if (texture && !native) return false;
+    if (native != batchTexture_) flush();
+    batchTexture_ = native;
+    return true;
+}
+
+void Canvas::add(const Corner& corner, Color color) {
+    const auto alpha = static_cast<std::uint8_t>(color.alpha * opacity_);
+    batch_.push_back({{toPixels_.apply(corner.position), corner.texel}, color.withAlpha(alpha)});
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+/// What a sheet was asked to be kept as. It is only recorded: every texture keeps 8 bits a colour.
+enum class PixelFormat { Rgba8888, Rgba4444, Rgb565 };
+
+/// A picture to show: part of a texture, with its size in design units.
+struct SpriteFrame {
+    std::string name;
+    TextureRegion region;
+    Size size;
+};
+
+/// The frames of every sprite sheet among the assets. A sheet's texture is decoded when it is first drawn,
+/// and stays until a purge finds the sheet unused.
+class FrameCache {
+public:
+    static FrameCache& getInstance();
+
+    FrameCache();
+    ~FrameCache();
+
+    /// Marks "<name>.plist" as wanted, which saves it from a purge asked for earlier in this frame.
+    void loadSheet(std::string_view name, PixelFormat format);
+    /// The format that a sheet was loaded with; nothing when it is not loaded.
+    std::optional<PixelFormat> loadedFormat(std::string_view name) const;
+
+    /// The frame of that name in any sheet, loaded or not. Null, and reported, when there is none.
+    std::shared_ptr<const SpriteFrame> frame(std::string_view name);
+
+    /// Unloads, at the end of the frame, the sheets that nothing shows and nobody has loaded again by then.
+    void purgeUnused();
+    void endFrame();
+
+private:
+    struct Sheet;
+    struct Entry {
+        const std::shared_ptr<Sheet>* sheet;
+        const SpriteFrame* frame;
+    };
+
+    void indexSheets();
+
+    std::map<std::string, std::shared_ptr<Sheet>, std::less<>> sheets_;
+    std::map<std::string_view, Entry> frames_;
+    bool indexed_ = false;
+    bool purgePending_ = false;
+};
+
+/// A frame of its own from a PNG or JPEG file, no larger than `longestSide` pixels; null when it does not
+/// load.
+std::shared_ptr<const SpriteFrame> loadPictureFrame(const std::string& path, int longestSide);
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/scene/director.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+#include "base/instance.h"
+#include "engine/events/main_thread.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/frame_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr int kOverlayZ = 1;
+/// A longer gap between frames means that the machine slept or its clock was set.
+constexpr double kLongestFrame = 2;
+
+}  // namespace
+
+Director& Director::getInstance() {
+    return base::instance<Director>();
+}
+
+Director::Director()
+    : overlay_(&root_->addChild(std::make_shared<Node>(), kOverlayZ)),
+      input_(*root_, [this] { changeScene(); }) {
+    root_->enter();
+}
+
+Director::~Director() = default;
+
+void Director::openView(const std::string& name) {
+    view_ = std::make_unique<View>(name, viewOptions_);
+}
+
+Rect Director::visibleArea() const {
+    const Size screen = viewOptions_.screenSize;
+    const bool cropsHeight = screen.width / designSize_.width > screen.height / designSize_.height;
+    const Size visible = cropsHeight
+                             ? Size{designSize_.width, designSize_.width * screen.height / screen.width}
+                             : Size{designSize_.height * screen.width / screen.height, designSize_.height};
+    return {{(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2}, visible};
+}
+
+void Director::clear() {
+    if (scene_) std::exchange(scene_, nullptr)->removeFromParent();
+    while (!overlay_->children().empty()) overlay_->children().back()->removeFromParent();
+    nextScene_ = nullptr;
+    removed_.clear();
+}
+
+void Director::stopLoop() {
+    input_.touchCancelled();
+    loopRunning_ = false;
+}
+
+void Director::startLoop() {
+    loopRunning_ = true;
+    lastFrameTime_.reset();
+}
+
+void Director::update() {
+    if (!loopRunning_) return;
+    const double seconds = measureFrame();
+    changeScene();
+    MainThread::getInstance().runPending();
+    changeScene();
+    advanceNodes(seconds);
+    changeScene();
+    removed_.clear();
+    FrameCache::getInstance().endFrame();
+}
+
+double Director::measureFrame() {
+    const double now = base::now();
+    return std::clamp(now - std::exchange(lastFrameTime_, now).value_or(now), 0.0, kLongestFrame);
+}
+
+void Director::collectBusyNodes(Node& node) {
+    if (!node.actions_.empty()) acting_.push_back(&node);
+    if (node.update_) {
+        updating_.insert(
+            std::ranges::upper_bound(updating_, node.updatePriority_, {}, &Node::updatePriority_), &node);
+    }
+    for (const auto& child : node.children_) collectBusyNodes(*child);
+}
+
+void Director::advanceNodes(double seconds) {
+    // Plain pointers will do: whatever is removed meanwhile is kept until the frame ends.
+    acting_.clear();
+    updating_.clear();
+    collectBusyNodes(*root_);
+    for (Node* node : acting_) node->stepActions(seconds);
+    for (Node* node : updating_) {
+        if (node->isRunning()) node->update_(static_cast<float>(seconds));
+    }
+}
+
+void Director::changeScene() {
+    if (!nextScene_) return;
+    if (scene_) std::exchange(scene_, nullptr)->removeFromParent();
+    const auto scene = std::exchange(nextScene_, nullptr)();
+    scene_ = scene.get();
+    root_->addChild(scene);
+}
+
+void Director::draw() {
+    if (!view_) return;
+    Canvas& canvas = view_->beginFrame(visibleArea());
+    root_->drawTree(canvas, {}, 1);
+    canvas.flush();
+}
+
+}  // namespace engine

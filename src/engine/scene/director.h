@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_router.h"
+#include "engine/scene/node.h"
+#include "engine/window/view.h"
+
+namespace engine {
+
+using SceneMaker = std::function<std::shared_ptr<Node>()>;
+
+/// Runs one scene at a time: keeps its clock, hands it input and draws it into the view.
+class Director {
+public:
+    static Director& getInstance();
+
+    Director();
+    ~Director();
+
+    // The screen. The design area covers it without a border, so one axis may be cropped.
+
+    /// The host says what kind of view it wants before the application is launched.
+    void setViewOptions(const ViewOptions& options) { viewOptions_ = options; }
+    /// Throws `std::runtime_error` when there is no display to open it on.
+    void openView(const std::string& name);
+    View* view() const { return view_.get(); }
+
+    /// The shape of the device's screen, in its pixels.
+    void setScreenSize(Size size) { viewOptions_.screenSize = size; }
+    void setDesignResolution(Size size) { designSize_ = size; }
+    Size windowSize() const { return designSize_; }
+    /// The part of the design area that the screen shows.
+    Rect visibleArea() const;
+    Size visibleSize() const { return visibleArea().size; }
+    Point visibleOrigin() const { return visibleArea().origin; }
+
+    // Scenes.
+
+    /// Once the current frame or handler is over, ends the running scene and only then makes the new one. Of
+    /// several requests the last one counts.
+    void replaceScene(SceneMaker makeScene) { nextScene_ = std::move(makeScene); }
+    Node* runningScene() const { return scene_; }
+    /// Drawn above every scene and outliving them: the place for the host's own dialogs.
+    Node& overlay() { return *overlay_; }
+    InputRouter& input() { return input_; }
+    /// Removes the scene and the overlay's children; the host does this before it destroys the game's
+    /// instances.
+    void clear();
+
+    // The frame loop.
+
+    double frameInterval() const { return frameInterval_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    bool showsStatistics() const { return showsStatistics_; }
+    /// Whether the loop logs its frame rate.
+    void setShowsStatistics(bool shows) { showsStatistics_ = shows; }
+    bool isLoopRunning() const { return loopRunning_; }
+    void stopLoop();
+    void startLoop();
+    /// Asks the host to end the application.
+    void quit() { quitRequested_ = true; }
+    bool isQuitRequested() const { return quitRequested_; }
+
+    /// One frame without its drawing: answers from other threads, actions, then updates. Nothing while
+    /// stopped.
+    void update();
+    /// Draws the scene into the view, to be presented or captured.
+    void draw();
+
+private:
+    friend class Node;
+
+    void keepUntilFrameEnds(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
+    double measureFrame();
+    void collectBusyNodes(Node& node);
+    void advanceNodes(double seconds);
+    void changeScene();
+
+    ViewOptions viewOptions_;
+    std::unique_ptr<View> view_;
+    Size designSize_ = viewOptions_.screenSize;
+
+    std::shared_ptr<Node> root_ = std::make_shared<Node>();
+    Node* overlay_;
+    Node* scene_ = nullptr;
+    SceneMaker nextScene_;
+    InputRouter input_;
+    std::vector<std::shared_ptr<Node>> removed_;
+    std::vector<Node*> acting_;
+    std::vector<Node*> updating_;
+
+    double frameInterval_ = 1.0 / 60;
+    std::optional<double> lastFrameTime_;
+    bool showsStatistics_ = false;
+    bool loopRunning_ = true;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/window/main_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+namespace {
+
+// Pacing only: it must not jump when the wall clock is set.
+using Pace = std::chrono::steady_clock;
+
+Key keyOf(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_v: return key.mod & KMOD_CTRL ? Key::Paste : Key::Other;
+        case SDLK_INSERT: return key.mod & KMOD_SHIFT ? Key::Paste : Key::Other;
+        default: return Key::Other;
+    }
+}
+
+class MainLoop {
+public:
+    explicit MainLoop(Application& application) : application_(application) {}
+
+    void run() {
+        while (!director_.isQuitRequested()) {
+            if (director_.isLoopRunning()) {
+                runFrame();
+            } else {
+                SDL_WaitEvent(nullptr);
+            }
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        }
+    }
+
+private:
+    void runFrame() {
+        director_.update();
+        director_.draw();
+        director_.view()->present();
+        if (director_.showsStatistics()) countFrame();
+
+        const std::chrono::duration<double> interval(director_.frameInterval());
+        nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<Pace::duration>(interval), Pace::now());
+        std::this_thread::sleep_until(nextFrame_);
+    }
+
+    void countFrame() {
+        ++frames_;
+        if (Pace::now() - countedSince_ < std::chrono::seconds(1)) return;
+        base::logDebug("frames", base::format("%d a second", std::exchange(frames_, 0)));
+        countedSince_ = Pace::now();
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            director_.quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindow(event.window);
+        } else if (!inBackground_) {
+            handleInput(event);
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(inBackground_, true)) {
+            application_.enterBackground();
+        }
+        const bool isBack =
+            event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+        if (isBack && std::exchange(inBackground_, false)) application_.enterForeground();
+    }
+
+    void handleInput(const SDL_Event& event) {
+        InputRouter& input = director_.input();
+        switch (event.type) {
+            case SDL_MOUSEMOTION:
+                pointer_ = director_.view()->toScene(event.motion.x, event.motion.y);
+                input.touchMoved(pointer_);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
+            case SDL_MOUSEWHEEL: input.wheelTurned(pointer_, event.wheel.preciseY); break;
+            case SDL_KEYDOWN: input.keyPressed(keyOf(event.key.keysym)); break;
+            case SDL_KEYUP: input.keyReleased(keyOf(event.key.keysym)); break;
+            case SDL_TEXTINPUT: input.textTyped(event.text.text); break;
+            case SDL_TEXTEDITING: input.textComposed(event.edit.text); break;
+            default: break;
+        }
+    }
+
+    void handleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        pointer_ = director_.view()->toScene(event.x, event.y);
+        if (event.state == SDL_RELEASED) {
+            director_.input().touchEnded(pointer_);
+        } else if (director_.visibleArea().contains(pointer_)) {
+            director_.input().touchBegan(pointer_);
+        }
+    }
+
+    Application& application_;
+    Director& director_ = Director::getInstance();
+    Point pointer_;
+    bool inBackground_ = false;
+    Pace::time_point nextFrame_ = Pace::now();
+    Pace::time_point countedSince_ = Pace::now();
+    int frames_ = 0;
+};
+
+}  // namespace
+
+void runInWindow(Application& application, Size screenSize) {
+    Director::getInstance().setViewOptions(
+        {ViewOptions::Kind::Window, screenSize, application.surfaceAttributes()});
+    if (!application.launch() || !Director::getInstance().view())
+        throw std::runtime_error("the launch failed");
+    MainLoop(application).run();
+}
+
+}  // namespace engine

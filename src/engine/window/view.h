@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class Canvas;
+struct Image;
+
+/// What the drawing surface should offer, in bits a pixel.
+struct SurfaceAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 0;
+    int stencil = 0;
+    int samples = 0;
+};
+
+struct ViewOptions {
+    enum class Kind {
+        /// A window on the display, as tall as fits.
+        Window,
+        /// No display, but drawn as a window would be where the machine can: for pictures worth looking at.
+        Offscreen,
+        /// No display and no graphics driver.
+        Software,
+    };
+
+    Kind kind = Kind::Window;
+    Size screenSize{640, 1136};
+    SurfaceAttributes attributes;
+};
+
+/// The surface that the game is drawn on. It keeps the screen's shape, between black bars if need be.
+class View {
+public:
+    /// Throws `std::runtime_error` when it cannot be opened.
+    View(const std::string& name, const ViewOptions& options);
+    ~View();
+
+    const std::string& name() const { return name_; }
+
+    /// Clears the surface; the canvas then maps that area of the scene onto it.
+    Canvas& beginFrame(const Rect& visibleArea);
+    void present();
+    /// What has been drawn since `beginFrame`.
+    Image capture() const;
+
+    /// From the window's coordinates to the scene's, as of the last frame.
+    Point toScene(int x, int y) const;
+
+private:
+    void openWindow(const ViewOptions& options);
+    void openOffscreen(const ViewOptions& options);
+    void openSoftware(Size size);
+    bool createWindow(Size size, unsigned flags, const SurfaceAttributes& attributes);
+
+    std::string name_;
+    SDL_Window* window_ = nullptr;
+    /// Shared with the textures, which must not outlive it; it owns the window.
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace engine
