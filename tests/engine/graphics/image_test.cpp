@@ -1,0 +1,97 @@
+#include "engine/graphics/image.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "base/files.h"
+#include "base/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+struct ImageTest : testing::Test {
+    std::string png(const Image& image) {
+        EXPECT_TRUE(savePng(image, file));
+        return base::readFile(file).value();
+    }
+
+    std::string orangeJpeg() {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 9, 5, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 250, 120, 10));
+        EXPECT_EQ(IMG_SaveJPG(surface, file.c_str(), 95), 0);
+        SDL_FreeSurface(surface);
+        return base::readFile(file).value();
+    }
+
+    /// A whole black picture of one bit a pixel, which is how a small file gets to be a huge picture.
+    static std::string blackPng(std::uint32_t width, std::uint32_t height) {
+        const auto word = [](std::uint32_t n) {
+            return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+        };
+        const auto chunk = [&](const std::string& content) {
+            const auto* bytes = reinterpret_cast<const Bytef*>(content.data());
+            return word(content.size() - 4) + content + word(crc32(0, bytes, content.size()));
+        };
+        const std::vector<Bytef> rows((1 + (width + 7) / 8) * height);
+        uLongf size = compressBound(rows.size());
+        std::string packed(size, '\0');
+        compress(reinterpret_cast<Bytef*>(packed.data()), &size, rows.data(), rows.size());
+        return "\x89PNG\r\n\x1A\n" + chunk("IHDR" + word(width) + word(height) + "\1\0\0\0\0"s) +
+               chunk("IDAT" + packed.substr(0, size)) + chunk("IEND");
+    }
+
+    const base::TemporaryFolder folder;
+    const std::string file = folder.path() + "picture";
+    const Image translucent{1, 3, {255, 0, 0, 255, 0, 200, 0, 128, 1, 2, 3, 0}};
+};
+
+TEST_F(ImageTest, APngKeepsItsRowsColoursAndStraightAlpha) {
+    ASSERT_TRUE(savePng(translucent, file));
+    const Image loaded = loadImage(file).value();
+    EXPECT_EQ(std::pair(loaded.width, loaded.height), std::pair(1, 3));
+    EXPECT_EQ(loaded.pixels, translucent.pixels);
+    EXPECT_FALSE(savePng({2, 2, {0}}, file));
+}
+
+TEST_F(ImageTest, AJpegBecomesOpaqueColour) {
+    const Image image = decodeImage(orangeJpeg()).value();
+    ASSERT_EQ(image.pixels.size(), 9u * 5 * 4);
+    const int expected[] = {250, 120, 10, 255};
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) ASSERT_NEAR(image.pixels[i], expected[i % 4], 4);
+}
+
+TEST_F(ImageTest, NoOtherFormatIsDecoded) {
+    const auto gif = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s;
+    for (const std::string& bytes : {gif, "P6 1 1 255 abc"s, "<svg width='1' height='1'/>"s, ""s}) {
+        EXPECT_FALSE(decodeImage(bytes)) << bytes;
+    }
+    EXPECT_FALSE(loadImage(folder.path() + "missing.png"));
+}
+
+TEST_F(ImageTest, TooManyPixelsAreRefused) {
+    EXPECT_TRUE(decodeImage(blackPng(4097, 2)));
+    EXPECT_FALSE(decodeImage(blackPng(4097, 4096)));
+
+    std::string jpeg = orangeJpeg();
+    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x10\x01\x10\x01");
+    EXPECT_FALSE(decodeImage(jpeg));
+}
+
+TEST_F(ImageTest, ADamagedFileGivesNothingOrAWholePicture) {
+    for (const std::string& whole : {png(translucent), orangeJpeg()}) {
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            std::string flipped = whole;
+            flipped[i] ^= 0x11;
+            for (const std::string& damaged : {whole.substr(0, i), flipped}) {
+                const Image image = decodeImage(damaged).value_or(Image());
+                ASSERT_EQ(image.pixels.size(), 4u * image.width * image.height);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
