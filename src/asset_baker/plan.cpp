@@ -2,13 +2,14 @@
 
 #include "asset_baker/fonts/bitmap_fonts.h"
 #include "asset_baker/fonts/outline_fonts.h"
+#include "asset_baker/sounds/sounds.h"
 #include "asset_baker/texts/languages.h"
 
 namespace asset_baker {
 
 Jobs planJobs(const std::string& sources) {
     using Planner = Jobs (*)(const std::string& sources);
-    const std::vector<Planner> planners = {planOutlineFonts, planBitmapFonts, planLanguages};
+    const std::vector<Planner> planners = {planSounds, planOutlineFonts, planBitmapFonts, planLanguages, planVoiceOvers};
 
     Jobs jobs;
     for (const Planner plan : planners) {

@@ -1,13 +1,10 @@
 #include "asset_baker/oven.h"
 
-#include <gmock/gmock.h>
-
 #include <cstdio>
 
-#include "asset_baker/files.h"
+#include "asset_baker/bakery.h"
 #include "asset_baker/process.h"
 #include "base/files.h"
-#include "base/temporary_folder.h"
 
 namespace asset_baker {
 namespace {
@@ -16,7 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class Oven : public testing::Test {
+class Oven : public Bakery {
 protected:
     Job copyJob(const std::string& name) {
         const std::string source = root.path() + name;
@@ -26,8 +23,6 @@ protected:
                 }};
     }
 
-    base::TemporaryFolder root;
-    std::string baked = root.path() + "baked/";
     Jobs jobs = {copyJob("a"), copyJob("b")};
 };
 

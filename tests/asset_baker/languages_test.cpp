@@ -1,0 +1,38 @@
+#include "asset_baker/texts/languages.h"
+
+#include "asset_baker/bakery.h"
+
+namespace asset_baker {
+namespace {
+
+using Languages = Bakery;
+
+TEST_F(Languages, AreBakedOnlyWhenTheyAgreeAndFit) {
+    const std::string sound = R"({"Prize": "你赢得了 %%s", "Name": "阿健"})";
+    addSource("languages/boxes.json", R"([{"name": "message box", "size": 40, "width": 539, "lines": 3},
+        {"name": "seat", "size": 24, "width": 100, "lines": 1, "keys": ["Name"]}])");
+    addSource("languages/en.json", R"({"Prize": "You won %%s, 100%% yours", "Name": "Ken"})");
+    addSource("languages/ct.json", sound);
+    addSource("languages/cn.json", sound);
+    ASSERT_EQ(bakeWith(planLanguages), "");
+
+    const std::pair<const char*, const char*> faults[] = {
+        {R"({"Prize": "%%s"})", R"("Name" is missing)"},
+        {R"({"Prize": "%%s", "Name": "健", "Other": "健"})", R"("Other" is not a key of en.json)"},
+        {R"({"Prize": "%%s", "Name": "健", "Name": "森"})", R"("Name" appears twice)"},
+        {R"({"Prize": "%%s", "Name": ""})", R"("Name" has no text)"},
+        {R"({"Prize": "赢了", "Name": "健"})", R"("Prize" has other placeholders)"},
+        {R"({"Prize": "%s", "Name": "健"})", R"("Prize" has a lone %)"},
+        {R"({"Prize": "%%s", "Name": "史密斯教授"})", R"("Name" takes 2 lines and does not fit the seat)"},
+        {R"({"Prize": "一\n二\n三\n%%s", "Name": "健"})", R"("Prize" takes 4 lines and does not fit the message box)"},
+        {R"({"Prize": "%%s", "Name": "😀"})", "missing glyph"},
+    };
+    for (const auto& [text, error] : faults) {
+        addSource("languages/cn.json", text);
+        EXPECT_THAT(bakeWith(planLanguages), testing::StartsWith(std::string("cn.json: ") + error));
+    }
+    EXPECT_EQ(readFile(baked + "cn.json"), sound);
+}
+
+}  // namespace
+}  // namespace asset_baker
