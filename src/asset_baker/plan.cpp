@@ -9,7 +9,8 @@ namespace asset_baker {
 
 Jobs planJobs(const std::string& sources) {
     using Planner = Jobs (*)(const std::string& sources);
-    const std::vector<Planner> planners = {planSounds, planOutlineFonts, planBitmapFonts, planLanguages, planVoiceOvers};
+    const std::vector<Planner> planners = {planSounds, planOutlineFonts, planBitmapFonts, planLanguages,
+                                           planVoiceOvers};
 
     Jobs jobs;
     for (const Planner plan : planners) {

@@ -24,7 +24,8 @@ TEST_F(Languages, AreBakedOnlyWhenTheyAgreeAndFit) {
         {R"({"Prize": "赢了", "Name": "健"})", R"("Prize" has other placeholders)"},
         {R"({"Prize": "%s", "Name": "健"})", R"("Prize" has a lone %)"},
         {R"({"Prize": "%%s", "Name": "史密斯教授"})", R"("Name" takes 2 lines and does not fit the seat)"},
-        {R"({"Prize": "一\n二\n三\n%%s", "Name": "健"})", R"("Prize" takes 4 lines and does not fit the message box)"},
+        {R"({"Prize": "一\n二\n三\n%%s", "Name": "健"})",
+         R"("Prize" takes 4 lines and does not fit the message box)"},
         {R"({"Prize": "%%s", "Name": "😀"})", "missing glyph"},
     };
     for (const auto& [text, error] : faults) {

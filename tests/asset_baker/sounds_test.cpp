@@ -14,7 +14,8 @@ class Sounds : public Bakery {
 protected:
     std::string bakeSounds(const std::string& members) {
         addSource("sounds/sounds.json", R"({"soundFont": "/usr/share/sounds/sf2/TimGM6mb.sf2",
-            "materials": {"bell": "synth 0.1 sine 900 fade 0.005 0.1 0.05", "air": "trim 0 0.1"}, )" + members + '}');
+            "materials": {"bell": "synth 0.1 sine 900 fade 0.005 0.1 0.05", "air": "trim 0 0.1"}, )" +
+                                            members + '}');
         return bakeWith(planSounds);
     }
 };
@@ -24,7 +25,8 @@ TEST(Score, ReadsNotesChordsAndRests) {
     ASSERT_EQ(score.parts.size(), 2u);
     EXPECT_EQ(score.parts[0].instrument, 12);
     EXPECT_EQ(score.parts[0].velocity, 70);
-    EXPECT_EQ(score.parts[0].notes, (std::vector<Score::Note>{{60, 0, 600}, {63, 900, 1500}, {69, 900, 1500}}));
+    EXPECT_EQ(score.parts[0].notes,
+              (std::vector<Score::Note>{{60, 0, 600}, {63, 900, 1500}, {69, 900, 1500}}));
     EXPECT_EQ(score.parts[1].notes, (std::vector<Score::Note>{{36, 0, 600}}));
     EXPECT_EQ(score.seconds(), 4);
 }
@@ -41,7 +43,8 @@ TEST(Score, FaultsAreNamed) {
         {"tempo 80", "empty"},
     };
     for (const auto& fault : faults) {
-        EXPECT_THAT([&] { Score::parse(fault.first); }, testing::ThrowsMessage<BakeError>(HasSubstr(fault.second)));
+        EXPECT_THAT([&] { Score::parse(fault.first); },
+                    testing::ThrowsMessage<BakeError>(HasSubstr(fault.second)));
     }
 }
 
@@ -59,7 +62,8 @@ TEST_F(Sounds, ALoopKeepsItsExactLengthAndRingsAcrossItsSeam) {
 TEST_F(Sounds, EffectsHaveTheLoudnessAndTimingAskedFor) {
     addSource("sounds/scores/ding.score", "part 13 40 -:4 C5:0.5");
     ASSERT_EQ(bakeSounds(R"("jingles": {"ding": {"score": "ding", "loudness": -20}},
-        "clatters": {"knock": {"material": "bell", "loudness": -26, "strikes": [[0, 1, 1], [0.5, 2, 0.5]]}})"), "");
+        "clatters": {"knock": {"material": "bell", "loudness": -26, "strikes": [[0, 1, 1], [0.5, 2, 0.5]]}})"),
+              "");
     const Sound ding = studio::readMp3(baked + "ding.mp3");
     EXPECT_NEAR(ding.loudness(), -20, 1);
     EXPECT_LT(ding.seconds(), 2) << "the opening rest is trimmed";
@@ -78,7 +82,8 @@ TEST_F(Sounds, FaultsAreNamed) {
 }
 
 TEST_F(Sounds, EverySpeakerSaysEveryLine) {
-    const std::string speakers = R"({"loudness": -22, "speakers": {"e": {"voice": "en-us", "wordsPerMinute": 160},
+    const std::string speakers =
+        R"({"loudness": -22, "speakers": {"e": {"voice": "en-us", "wordsPerMinute": 160},
         "c": {"voice": "yue", "wordsPerMinute": 160}}, )";
     addSource("sounds/voice_overs.json", speakers + R"("lines": {"banker": {"e": "-Banker", "c": "莊家"}}})");
     ASSERT_EQ(bakeWith(planVoiceOvers), "");
@@ -89,7 +94,8 @@ TEST_F(Sounds, EverySpeakerSaysEveryLine) {
     }
 
     addSource("sounds/voice_overs.json", speakers + R"("lines": {"banker": {"e": "Banker"}}})");
-    EXPECT_THAT([&] { planVoiceOvers(sources); }, testing::ThrowsMessage<BakeError>(HasSubstr("c_banker has no words")));
+    EXPECT_THAT([&] { planVoiceOvers(sources); },
+                testing::ThrowsMessage<BakeError>(HasSubstr("c_banker has no words")));
 }
 
 }  // namespace

@@ -37,12 +37,14 @@ void addChord(Score::Part& part, const std::string& word) {
     std::istringstream fields(word);
     std::string keys;
     double beats = 0;
-    if (!(std::getline(fields, keys, ':') >> beats) || !fields.eof() || beats <= 0 || beats > kLongestNoteBeats) {
+    if (!(std::getline(fields, keys, ':') >> beats) || !fields.eof() || beats <= 0 ||
+        beats > kLongestNoteBeats) {
         throw BakeError('"' + word + "\" needs a length in beats, as in C4:1");
     }
     const auto ticks = static_cast<int>(std::lround(beats * Score::kTicksPerBeat));
     std::istringstream names(keys == "-" ? "" : keys);
-    for (std::string name; std::getline(names, name, '+');) part.notes.push_back({parseKey(name), part.ticks, ticks});
+    for (std::string name; std::getline(names, name, '+');)
+        part.notes.push_back({parseKey(name), part.ticks, ticks});
     part.ticks += ticks;
 }
 

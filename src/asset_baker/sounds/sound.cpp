@@ -40,7 +40,8 @@ double Sound::loudness() const {
 void Sound::setLoudness(double decibels) {
     if (peak() == 0) throw BakeError("is silent");
     const auto gain = static_cast<float>(std::pow(10, (decibels - loudness()) / 20));
-    if (peak() * gain > kHighestPeak) throw BakeError(base::format("would clip at a loudness of %.1f dB", decibels));
+    if (peak() * gain > kHighestPeak)
+        throw BakeError(base::format("would clip at a loudness of %.1f dB", decibels));
     for (float& sample : samples_) sample *= gain;
 }
 
@@ -51,18 +52,25 @@ void Sound::mixIn(const Sound& other, double startSeconds, float gain) {
 }
 
 void Sound::trim() {
-    const auto audible = [floor = peak() * kInaudibleShareOfPeak](float sample) { return std::abs(sample) > floor; };
-    const auto silentFrames = [&](auto from, auto to) { return (std::find_if(from, to, audible) - from) / kChannels; };
-    samples_.erase(samples_.begin(), samples_.begin() + silentFrames(samples_.begin(), samples_.end()) * kChannels);
+    const auto audible = [floor = peak() * kInaudibleShareOfPeak](float sample) {
+        return std::abs(sample) > floor;
+    };
+    const auto silentFrames = [&](auto from, auto to) {
+        return (std::find_if(from, to, audible) - from) / kChannels;
+    };
+    samples_.erase(samples_.begin(),
+                   samples_.begin() + silentFrames(samples_.begin(), samples_.end()) * kChannels);
     samples_.resize(samples_.size() - silentFrames(samples_.rbegin(), samples_.rend()) * kChannels);
 
     const std::size_t fade = std::min(samplesIn(kFadeSeconds), samples_.size());
-    for (std::size_t back = 0; back < fade; ++back) samples_.rbegin()[back] *= static_cast<float>(back) / fade;
+    for (std::size_t back = 0; back < fade; ++back)
+        samples_.rbegin()[back] *= static_cast<float>(back) / fade;
 }
 
 void Sound::wrapAround(double loopSeconds) {
     const std::size_t length = samplesIn(loopSeconds);
-    for (std::size_t index = length; index < samples_.size(); ++index) samples_[index % length] += samples_[index];
+    for (std::size_t index = length; index < samples_.size(); ++index)
+        samples_[index % length] += samples_[index];
     samples_.resize(length);
 }
 

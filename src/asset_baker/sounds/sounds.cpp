@@ -24,7 +24,8 @@ Job soundJob(std::string_view name, Limits limits, const std::string& recipe, st
     const auto bake = [=](const std::string& folder) {
         Sound sound = record();
         if (sound.seconds() > limits.longestSeconds) {
-            throw BakeError(base::format("lasts %.2f s, and may last %.2f s", sound.seconds(), limits.longestSeconds));
+            throw BakeError(
+                base::format("lasts %.2f s, and may last %.2f s", sound.seconds(), limits.longestSeconds));
         }
         sound.setLoudness(limits.loudness);
         studio::writeMp3(sound, folder + file);
@@ -37,7 +38,8 @@ Job soundJob(std::string_view name, Limits limits, const std::string& recipe, st
 
 enum class Ending { Once, Loop };
 
-Job scoreJob(std::string_view name, base::Json entry, base::Json manifest, const std::string& sources, Ending ending) {
+Job scoreJob(std::string_view name, base::Json entry, base::Json manifest, const std::string& sources,
+             Ending ending) {
     const std::string path = sources + "sounds/scores/" + entry["score"].asString() + ".score";
     const std::string soundFont = manifest["soundFont"].asString();
     Job job = soundJob(name, limitsOf(entry, manifest), ending == Ending::Loop ? "loop" : "once", [=] {
@@ -85,11 +87,12 @@ Job voiceOverJob(const std::string& name, const std::string& words, base::Json s
     const std::string voice = speaker["voice"].asString();
     const int pace = speaker["wordsPerMinute"].asInt();
     const std::string polish = manifest["polish"].asString();
-    return soundJob(name, limitsOf(line, manifest), base::format("%s %d %s %s", voice, pace, polish, words), [=] {
-        Sound sound = studio::speak(words, voice, pace, polish);
-        sound.trim();
-        return sound;
-    });
+    return soundJob(name, limitsOf(line, manifest), base::format("%s %d %s %s", voice, pace, polish, words),
+                    [=] {
+                        Sound sound = studio::speak(words, voice, pace, polish);
+                        sound.trim();
+                        return sound;
+                    });
 }
 
 }  // namespace
@@ -104,7 +107,8 @@ Jobs planSounds(const std::string& sources) {
     for (const auto& [name, entry] : manifest["jingles"].members()) {
         jobs.push_back(scoreJob(name, entry, manifest, sources, Ending::Once));
     }
-    for (const auto& [name, entry] : manifest["clatters"].members()) jobs.push_back(clatterJob(name, entry, manifest));
+    for (const auto& [name, entry] : manifest["clatters"].members())
+        jobs.push_back(clatterJob(name, entry, manifest));
     return jobs;
 }
 
@@ -113,8 +117,8 @@ Jobs planVoiceOvers(const std::string& sources) {
     Jobs jobs;
     for (const auto& [prefix, speaker] : manifest["speakers"].members()) {
         for (const auto& [name, line] : manifest["lines"].members()) {
-            jobs.push_back(
-                voiceOverJob(base::format("%s_%s", prefix, name), line[prefix].asString(), speaker, line, manifest.root()));
+            jobs.push_back(voiceOverJob(base::format("%s_%s", prefix, name), line[prefix].asString(), speaker,
+                                        line, manifest.root()));
         }
     }
     return jobs;

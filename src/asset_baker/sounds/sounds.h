@@ -6,8 +6,8 @@
 
 namespace asset_baker {
 
-// Each job makes one ".mp3" at the loudness that its entry asks for. It fails when the sound would clip, or lasts
-// longer than the entry's "longest", the time that the screens leave it.
+// Each job makes one ".mp3" at the loudness that its entry asks for. It fails when the sound would clip, or
+// lasts longer than the entry's "longest", the time that the screens leave it.
 
 /// The music loops and the effects of "sounds/sounds.json".
 Jobs planSounds(const std::string& sources);

@@ -46,10 +46,12 @@ Sound perform(const Score& score, const std::string& soundFont) {
     return readRaw(raw);
 }
 
-Sound speak(const std::string& words, const std::string& voice, int wordsPerMinute, const std::string& effects) {
+Sound speak(const std::string& words, const std::string& voice, int wordsPerMinute,
+            const std::string& effects) {
     const base::TemporaryFolder folder;
     const std::string wave = folder.path() + "speech.wav";
-    runProgram({"espeak-ng", "-b", "1", "-v", voice, "-s", std::to_string(wordsPerMinute), "-w", wave, "--", words});
+    runProgram(
+        {"espeak-ng", "-b", "1", "-v", voice, "-s", std::to_string(wordsPerMinute), "-w", wave, "--", words});
     return readWithSox(wave, effects);
 }
 
@@ -59,7 +61,8 @@ Sound synthesize(const std::string& effects) {
 
 void writeMp3(const Sound& sound, const std::string& path) {
     std::vector<std::int16_t> samples;
-    for (const float sample : sound.samples()) samples.push_back(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
+    for (const float sample : sound.samples())
+        samples.push_back(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
 
     const base::TemporaryFolder folder;
     const std::string raw = folder.path() + "sound.s16";

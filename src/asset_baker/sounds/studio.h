@@ -9,7 +9,8 @@
 namespace asset_baker::studio {
 
 Sound perform(const Score& score, const std::string& soundFont);
-Sound speak(const std::string& words, const std::string& voice, int wordsPerMinute, const std::string& effects);
+Sound speak(const std::string& words, const std::string& voice, int wordsPerMinute,
+            const std::string& effects);
 Sound synthesize(const std::string& effects);
 
 /// The file records its exact length, so that a loop plays without a gap.
