@@ -14,3 +14,9 @@ pkg_check_modules(RapidJSON REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo harfbuzz)
+
+# The headers, the virtual machine and the compiler must be those of one JDK.
+find_package(Java REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+get_filename_component(JAVA_HOME ${javac}/../.. ABSOLUTE)
+find_package(JNI REQUIRED COMPONENTS JVM)

@@ -36,6 +36,21 @@ function(program name folder)
     link_program(${name} ${ARGN})
 endfunction()
 
+# shared_library(<name> <version script> <library>...): every object of the libraries, as lib/lib<name>.so.
+function(shared_library name exports)
+    set(exports ${CMAKE_CURRENT_SOURCE_DIR}/${exports})
+    add_library(${name}_library SHARED)
+    foreach(library IN LISTS ARGN)
+        get_target_property(type ${library} TYPE)
+        if(type STREQUAL STATIC_LIBRARY)
+            target_sources(${name}_library PRIVATE $<TARGET_OBJECTS:${library}>)
+        endif()
+    endforeach()
+    target_link_libraries(${name}_library PRIVATE ${ARGN})
+    target_link_options(${name}_library PRIVATE LINKER:--version-script=${exports} LINKER:--no-undefined)
+    set_target_properties(${name}_library PROPERTIES OUTPUT_NAME ${name} LINK_DEPENDS ${exports})
+endfunction()
+
 # tests(<folder> <dependency>...): "game/core" gives bin/game_core_tests, whose cases are game_core.<Suite>.<Name>.
 function(tests folder)
     string(REPLACE "/" "_" name ${folder})
