@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <span>
 
 #include "engine/storage/file_system.h"
@@ -31,8 +29,7 @@ std::string Utils::imagePath() {
 }
 
 bool Utils::isFileExist(const std::string& path) {
-    struct stat entry {};
-    return stat(path.c_str(), &entry) == 0;
+    return engine::FileSystem::exists(path);
 }
 
 }  // namespace sanvoria
