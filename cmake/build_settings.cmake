@@ -9,6 +9,7 @@ endfunction()
 
 build_setting(GAME_HOST kGameHost "localhost:8443" "Host (and port) of the game service.")
 build_setting(LEADERBOARD_HOST kLeaderboardHost "localhost:8443" "Host (and port) of the leaderboard service.")
+build_setting(ROOM_HOST kRoomHost "localhost" "Host of the server that keeps a room for each table.")
 build_setting(WEB_API_KEY kWebApiKey "sanvoria-webkey" "Key that signing up and logging in present.")
 build_setting(LEADERBOARD_PASSWORD kLeaderboardPassword "sanvoria-ranking" "Password of the leaderboard service.")
 build_setting(SCORE_DELETION_SECRET kScoreDeletionSecret "sanvoria-erasure" "Proves that a request to delete scores is the game's.")

@@ -10,6 +10,7 @@
 #include "base/instance.h"
 #include "base/json.h"
 #include "engine/events/subscription.h"
+#include "engine/net/socket_io_client.h"
 #include "game/core/retried_request.h"
 #include "game/core/web_request.h"
 #include "game/table_client/chinese_poker_game.h"
@@ -22,7 +23,7 @@ namespace sanvoria {
 ///
 /// Requests return at once, and only those of settling are repeated by the client itself. "The user" is the
 /// `Session`'s player. Main thread only.
-class ChinesePokerManager : public TableEvents {
+class ChinesePokerManager : public TableEvents, public engine::SocketIoDelegate {
 public:
     using State = ChinesePokerGame::State;
     using Seat = ChinesePokerPlayerSession;
@@ -161,7 +162,17 @@ public:
     bool allPlayerSessionsMatch(Seat::State state) const;
     void prepareBet();
 
-    // Room
+    // Room: a Socket.IO room for each table. The game polls instead, and never opens it.
+
+    /// Joins the current table's room as soon as the server has accepted the connection.
+    void connectWebSocket();
+    void disconnectWebSocket();
+    void joinRoom(int gameID);
+    void leaveRoom(int gameID);
+
+    void fireEventToScript(engine::SocketIoClient& client, const std::string& eventName,
+                           const std::string& data) override;
+    void onClose(engine::SocketIoClient& client) override;
 
     /// A pushed change of state carries the service's time, and is read like the answer to `getTime`.
     bool parseGameStateChanged(std::string_view text) { return parseTime(text); }
@@ -204,6 +215,8 @@ public:
     bool requestInFlight = false;
     /// Documents about any other table are ignored.
     int requestedGameID = 1;
+    /// The connection to the room server, if there is one.
+    std::unique_ptr<engine::SocketIoClient> socketClient;
     /// When a poll first showed the current state, and how long before the last `run` that was.
     double stateSeenTime = 0;
     float secondsInState = 0;
@@ -247,6 +260,7 @@ private:
     void applySeatEntry(base::Json entry);
     void dealLocally();
     void placeRobotBets();
+    void emitForRoom(std::string_view eventName, int gameID);
 
     std::map<State, StateHandler> stateHandlers_;
     int lastFoundGameID_ = 0;

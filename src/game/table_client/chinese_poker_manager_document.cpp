@@ -18,6 +18,12 @@ std::vector<T> readNumbers(base::Json array) {
     return numbers;
 }
 
+/// A position that is no 32-bit integer names no seat, rather than the first.
+int positionOf(base::Json entry) {
+    const base::Json position = entry["position"];
+    return position.exists() ? position.asInt(-1) : 0;
+}
+
 ChinesePokerPlayerSession readSeat(base::Json entry) {
     ChinesePokerPlayerSession seat;
     seat.user_id = entry["user_id"].asInt();
@@ -82,7 +88,7 @@ void ChinesePokerManager::applySeatEntry(base::Json entry) {
             seat.state = own->state;
         }
     }
-    if (Seat* place = game.seatAt(entry["position"].asInt())) *place = std::move(seat);
+    if (Seat* place = game.seatAt(positionOf(entry))) *place = std::move(seat);
 }
 
 }  // namespace sanvoria
