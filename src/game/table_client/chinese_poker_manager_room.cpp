@@ -9,7 +9,8 @@ namespace sanvoria {
 void ChinesePokerManager::connectWebSocket() {
     constexpr int kRoomPort = 80;
     if (socketClient) return;
-    socketClient = engine::SocketIoClient::connect(base::format("ws://%s:%d", base::settings::kRoomHost, kRoomPort), *this);
+    socketClient = engine::SocketIoClient::connect(
+        base::format("ws://%s:%d", base::settings::kRoomHost, kRoomPort), *this);
 }
 
 void ChinesePokerManager::disconnectWebSocket() {

@@ -27,7 +27,8 @@ TEST_F(Chat, TheHistoryIsReadInOrderOrLeftEmpty) {
     EXPECT_EQ(game.lastMessageAt, 60);
     EXPECT_EQ(log.take(), PostedEvents{ON_MESSAGES_UPDATED_SUCCESS});
 
-    for (const char* body : {"", "{}", "[1]", R"([{"message":1}])", R"([{"user":"Bo"}])", R"([{"user":{"name":1}}])"}) {
+    for (const char* body :
+         {"", "{}", "[1]", R"([{"message":1}])", R"([{"user":"Bo"}])", R"([{"user":{"name":1}}])"}) {
         client.updateMessages();
         peer.answer("messages", body);
         EXPECT_EQ(log.take(), PostedEvents{ON_MESSAGES_UPDATED_NETWORK_ERROR}) << body;

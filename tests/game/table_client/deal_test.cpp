@@ -84,8 +84,9 @@ TEST_F(Deal, OfASeatedPlayer) {
     peer.answer("set-up-cards", "");
     EXPECT_EQ(seat(2).cards, arranged);
     EXPECT_EQ(seat(2).natural_type, natural);
-    expect({R"(set-up-cards {"game_id":12,"declare_natural_type":7,"cards":[12,11,10,9,8,7,6,5,4,3,2,1,0]} 3/60)"},
-           {ON_GAME_UPDATED, {ON_CARDS_SET_UP_ONLINE, 1}});
+    expect(
+        {R"(set-up-cards {"game_id":12,"declare_natural_type":7,"cards":[12,11,10,9,8,7,6,5,4,3,2,1,0]} 3/60)"},
+        {ON_GAME_UPDATED, {ON_CARDS_SET_UP_ONLINE, 1}});
 
     runAfter(21);
     remoteSeat(0).amount_won = -300;

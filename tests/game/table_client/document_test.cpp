@@ -7,8 +7,9 @@ class Document : public TableClientTest {
 protected:
     bool parseSeats(const std::string& entries) {
         game.updated_at = 0;
-        return client.parseGame(R"({"id":12,"updated_at":"2021-05-01 10:00:00","chinese_poker_player_sessions":)" +
-                                entries + "}");
+        return client.parseGame(
+            R"({"id":12,"updated_at":"2021-05-01 10:00:00","chinese_poker_player_sessions":)" + entries +
+            "}");
     }
 };
 
@@ -99,7 +100,8 @@ TEST_F(Document, ReadsEachFlagInItsOwnTypeOnly) {
 
 TEST_F(Document, AnyValueInAnyMemberLeavesFourSeatsAndARunningTimeline) {
     seat(2) = remoteSeat(2) = takenSeat(kUser);
-    const Texts values{"null", "true", "-1", "9223372036854775807", "1e300", R"("x")", "{}", R"([99,[],"x"])"};
+    const Texts values{"null",  "true",   "-1", "9223372036854775807",
+                       "1e300", R"("x")", "{}", R"([99,[],"x"])"};
     const std::string sound = news(State::CLOSE_BANKER);
 
     // Of a member given twice the first counts, so the bad one is put in front of the sound one.

@@ -16,11 +16,17 @@ TEST_F(Entry, AsksForATableAndReportsTheIdFoundLast) {
     peer.dropHeld();
 
     std::pair<int, int> heard;
-    const auto listener = engine::EventBus::getInstance().listen(
-        ON_GAME_ID_RECEIVED, [&](const engine::Event& event) { heard = {event.word(0), event.word(1)}; });
+    const auto listener =
+        engine::EventBus::getInstance().listen(ON_GAME_ID_RECEIVED, [&](const engine::Event& event) {
+            heard = {event.word(0), event.word(1)};
+        });
     const std::tuple<const char*, int, int> answers[] = {
-        {R"({"game_id":77})", 200, kSucceeded}, {"", 503, kNoTableAvailable}, {R"({"game_id":1})", 500, kFailed},
-        {R"({"game_id":"1"})", 200, kFailed},   {"[1]", 200, kFailed},        {"", 200, kFailed},
+        {R"({"game_id":77})", 200, kSucceeded},
+        {"", 503, kNoTableAvailable},
+        {R"({"game_id":1})", 500, kFailed},
+        {R"({"game_id":"1"})", 200, kFailed},
+        {"[1]", 200, kFailed},
+        {"", 200, kFailed},
     };
     for (const auto& [body, status, result] : answers) {
         client.getGameID(5, 0, {});
@@ -33,8 +39,12 @@ TEST_F(Entry, AsksForATableAndReportsTheIdFoundLast) {
 TEST_F(Entry, FollowsTheTablesChannelFromEnteringToQuitting) {
     Texts channels;
     auto& platform = PaymentManager::getInstance();
-    platform.subscribeChannelDelegate = [&](const auto& name) { channels.push_back("+" + std::string(name)); };
-    platform.unsubscribeChannelDelegate = [&](const auto& name) { channels.push_back("-" + std::string(name)); };
+    platform.subscribeChannelDelegate = [&](const auto& name) {
+        channels.push_back("+" + std::string(name));
+    };
+    platform.unsubscribeChannelDelegate = [&](const auto& name) {
+        channels.push_back("-" + std::string(name));
+    };
 
     for (const int table : {13, kTable}) {
         client.enter(table);
@@ -45,7 +55,8 @@ TEST_F(Entry, FollowsTheTablesChannelFromEnteringToQuitting) {
     client.quit();
     EXPECT_EQ(takeRequests().back(), R"(quit {"game_id":12} 30/60)");
     peer.answer("quit", "");
-    EXPECT_EQ(log.take(), (PostedEvents{{ON_GAME_ENTERED, 0}, {ON_GAME_ENTERED, 1}, {ON_PLAYER_QUIT_ONLINE, 1}}));
+    EXPECT_EQ(log.take(),
+              (PostedEvents{{ON_GAME_ENTERED, 0}, {ON_GAME_ENTERED, 1}, {ON_PLAYER_QUIT_ONLINE, 1}}));
     EXPECT_EQ(channels, (Texts{"+chinese-poker-game-12", "-chinese-poker-game-12"}));
 }
 

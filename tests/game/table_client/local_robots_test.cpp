@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(LocalRobots, EachSchemeHasItsOwn) {
-    const std::pair<int, std::vector<int>> schemes[] = {{0, {1, 2, 6, 14}}, {1, {4, 3, 9, 7, 11}}, {3, {}}, {-1, {}}};
+    const std::pair<int, std::vector<int>> schemes[] = {
+        {0, {1, 2, 6, 14}}, {1, {4, 3, 9, 7, 11}}, {3, {}}, {-1, {}}};
     for (const auto& [scheme, ids] : schemes) {
         game.tableScheme = poker::TableScheme(scheme);
         game.state = State::START;

@@ -7,7 +7,9 @@ class RecordingSocket : public engine::SocketIoClient {
 public:
     explicit RecordingSocket(std::vector<std::string>& calls) : calls_(calls) {}
 
-    void emit(std::string_view name, std::string_view text) override { calls_.push_back(base::format("%s %s", name, text)); }
+    void emit(std::string_view name, std::string_view text) override {
+        calls_.push_back(base::format("%s %s", name, text));
+    }
     void disconnect() override { calls_.emplace_back("disconnect"); }
 
 private:

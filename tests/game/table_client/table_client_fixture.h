@@ -55,7 +55,8 @@ protected:
         for (const support::SentRequest& request : peer.requests()) {
             std::string path = request.url.substr(request.url.find("/api/v1") + 7);
             if (path.starts_with("/chinese-poker-games/")) path.erase(0, path.rfind('/') + 1);
-            texts.push_back(base::format("%s %s %d/%d", path, request.body, request.connectTimeout, request.readTimeout));
+            texts.push_back(
+                base::format("%s %s %d/%d", path, request.body, request.connectTimeout, request.readTimeout));
         }
         peer.forgetRequests();
         return texts;

@@ -45,7 +45,8 @@ TEST_F(Timeline, ActsOnlyOnceItHasBeenIdleLongEnough) {
         EXPECT_EQ(frame(state, threshold + kJustOver, 100), outcome);
     }
     EXPECT_EQ(frame(State::START, 0, 0), "WAIT_PLAYER");
-    EXPECT_EQ(frame(State::CLOSE_BANKER, -60, 0), "OPEN_BANKER") << "a clock set back must not stall the deal";
+    EXPECT_EQ(frame(State::CLOSE_BANKER, -60, 0), "OPEN_BANKER")
+        << "a clock set back must not stall the deal";
     for (const int state : {-1, 0, 1, 14, 16}) EXPECT_EQ(frame(static_cast<State>(state), 100, 100), "");
 }
 
@@ -77,7 +78,8 @@ TEST_F(Timeline, ShowsAMisSetOrNaturalBankerOnlyBriefly) {
     for (const int banker : {-1, 0, 1, 3, 4}) {
         game.banker_position = banker;
         EXPECT_EQ(frame(State::OPEN_BANKER, 2, 0), "");
-        EXPECT_EQ(frame(State::OPEN_BANKER, 2 + kJustOver, 0), banker == 1 || banker == 3 ? "OPEN_PLAYER" : "");
+        EXPECT_EQ(frame(State::OPEN_BANKER, 2 + kJustOver, 0),
+                  banker == 1 || banker == 3 ? "OPEN_PLAYER" : "");
     }
 }
 
