@@ -1,0 +1,44 @@
+#include "game/web/download_manager.h"
+
+#include "base/files.h"
+#include "engine/events/event_bus.h"
+#include "engine/graphics/image.h"
+#include "engine/net/http_client.h"
+#include "game/web/gif/gif_to_png.h"
+#include "game/web/picture_path.h"
+
+namespace sanvoria {
+namespace {
+
+constexpr double kConnectSeconds = 30;
+constexpr double kReadSeconds = 60;
+
+bool storePicture(std::string_view bytes, const std::string& path) {
+    if (engine::decodeImage(bytes)) return base::writeFileAtomically(path, bytes);
+    const std::optional<std::string> png = pngFromGif(bytes);
+    return png && base::writeFileAtomically(path, *png);
+}
+
+}  // namespace
+
+void DownloadManager::downloadAvatar(const std::string& url, const std::string& fileName) {
+    downloads[fileName] = DownloadState::UnderWay;
+
+    auto& client = engine::HttpClient::getInstance();
+    client.setConnectTimeout(kConnectSeconds);
+    client.setReadTimeout(kReadSeconds);
+    client.sendImmediate({.method = engine::HttpMethod::Get, .url = url},
+                         [this, fileName](const engine::HttpResponse& response) {
+                             const bool stored =
+                                 response.isOk() && storePicture(response.body, picturePath(fileName));
+                             downloads[fileName] = stored ? DownloadState::Finished : DownloadState::Failed;
+                             engine::EventBus::getInstance().post(ON_AVATAR_DOWNLOADED);
+                         });
+}
+
+bool DownloadManager::downloadHasFinished(std::string_view fileName) const {
+    const auto entry = downloads.find(fileName);
+    return entry != downloads.end() && entry->second != DownloadState::UnderWay;
+}
+
+}  // namespace sanvoria

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "game/web/gif/gif.h"
+
+namespace sanvoria::gif {
+
+/// For all the images of a file together: a few bytes can claim billions.
+inline constexpr std::int64_t kMostPixels = 16'000'000;
+
+/// Reads a whole GIF87a or GIF89a. Any fault before the trailer fails the file, complete images included.
+std::optional<Gif> ReadGIF(std::string_view bytes);
+
+}  // namespace sanvoria::gif

@@ -1,0 +1,69 @@
+#include "game/web/gif/gif_to_png.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "base/files.h"
+#include "base/instance.h"
+#include "game/web/gif/gif_reader.h"
+#include "game/web/gif/png_writer.h"
+#include "game/web/gif/report.h"
+
+namespace sanvoria {
+namespace {
+
+/// The first image that the process converts decides whether all its PNGs are interlaced.
+class InterlaceChoice {
+public:
+    gif::PngInterlace follow(const gif::Image& image) {
+        if (!choice_) choice_ = image.interlaced ? gif::PngInterlace::Adam7 : gif::PngInterlace::None;
+        return *choice_;
+    }
+
+private:
+    std::optional<gif::PngInterlace> choice_;
+};
+
+bool isImage(const gif::Element& element) {
+    return std::holds_alternative<gif::Image>(element);
+}
+
+std::optional<std::string> writeLastImage(const gif::Gif& file) {
+    const auto& elements = file.elements;
+    const auto last = std::find_if(elements.rbegin(), elements.rend(), isImage);
+    if (last == elements.rend()) return std::nullopt;
+
+    // What stands behind the image before it belongs to the last image.
+    const auto runStart = std::find_if(last + 1, elements.rend(), isImage).base();
+    const auto& first = std::get<gif::Image>(*std::ranges::find_if(elements, isImage));
+    return gif::writePngImage(file.screen, {runStart, elements.end()}, std::get<gif::Image>(*last),
+                              base::instance<InterlaceChoice>().follow(first));
+}
+
+}  // namespace
+
+std::optional<std::string> pngFromGif(std::string_view bytes) {
+    try {
+        const std::optional<gif::Gif> file = gif::ReadGIF(bytes);
+        return file ? writeLastImage(*file) : std::nullopt;
+    } catch (const std::bad_alloc&) {
+        gif::report("out of memory");
+        return std::nullopt;
+    }
+}
+
+int gifConvertPng(const std::string& path) {
+    constexpr int kConverted = 0;
+    constexpr int kNotConverted = 1;
+
+    const std::optional<std::string> bytes = base::readFile(path);
+    const std::optional<std::string> png = bytes ? pngFromGif(*bytes) : std::nullopt;
+    if (!png) return kNotConverted;
+    if (base::writeFileAtomically(path, *png)) return kConverted;
+    gif::report("%s: %s", path, std::strerror(errno));
+    return kNotConverted;
+}
+
+}  // namespace sanvoria
