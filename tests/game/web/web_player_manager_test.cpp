@@ -140,18 +140,18 @@ TEST_F(AccountClient, ReportsItsStatusAtMostEveryFiveMinutes) {
 }
 
 TEST_F(AccountClient, OnlyAnArrayReplacesAList) {
-    const std::pair<void (WebPlayerManager::*)(), const std::vector<Player>&> lists[] = {
+    const std::pair<std::function<void(WebPlayerManager&)>, const std::vector<Player>&> lists[] = {
         {&WebPlayerManager::getFriends, store.friends},
         {&WebPlayerManager::getRequests, store.requests},
         {&WebPlayerManager::getFriendsLeaderboard, store.friendsLeaderboard},
     };
     for (const auto& [refresh, list] : lists) {
         for (const std::string& answer : {'[' + kAnn + ']', kAnn, '[' + kAnn}) {
-            (web.*refresh)();
+            refresh(web);
             peer.answer("", answer);
             EXPECT_THAT(list, ElementsAre(ann()));
         }
-        (web.*refresh)();
+        refresh(web);
         peer.answer("", "[]");
         EXPECT_THAT(list, IsEmpty());
     }
