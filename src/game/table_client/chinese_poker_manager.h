@@ -238,6 +238,8 @@ private:
     void stamp();
 
     void setUpCallbacks();
+    /// Not registered: in that state the client only waits.
+    void onWaitStart(float) {}
     void onStart(float idle);
     void onWaitPlayer(float idle);
     void onWaitOtherPlayers(float idle);
