@@ -1,0 +1,28 @@
+#pragma once
+
+#include "service/accounts/accounts.h"
+#include "service/accounts/secrets.h"
+#include "service/api/router.h"
+#include "service/presence.h"
+
+namespace service {
+
+/// The paths about the caller's own account.
+class AccountApi {
+public:
+    AccountApi(Accounts& accounts, const Presence& presence, HashCost hashCost, Offload offload);
+
+    void addRoutes(Router& router);
+
+private:
+    void signUp(const Call& call, const Reply& reply);
+    void logIn(const Call& call, const Reply& reply);
+    base::JsonText show(UserId id, UserId viewer);
+
+    Accounts& accounts_;
+    const Presence& presence_;
+    HashCost hashCost_;
+    Offload offload_;
+};
+
+}  // namespace service

@@ -1,0 +1,77 @@
+#include "service/api/leaderboard_api.h"
+
+#include "base/build_settings.h"
+#include "base/time_stamp.h"
+#include "rules/table_scheme.h"
+#include "service/accounts/secrets.h"
+#include "service/api/user_document.h"
+#include "service/whole_seconds.h"
+
+namespace service {
+namespace {
+
+constexpr std::pair<std::string_view, int> kPeriods[] = {
+    {"last_24_hours", 1},
+    {"last_7_days", 7},
+    {"last_30_days", Leaderboards::kLongestPeriodDays},
+};
+
+constexpr Bounds kSignatureBytes{1, 160};
+
+Board readBoard(const Call& call) {
+    const auto board = static_cast<Board>(call.int32("game_id"));
+    require(board == Board::GameScore || board == Board::Balance, Fault::Invalid, "no such board");
+    return board;
+}
+
+/// Despite its name, the member holds the city.
+int readCity(const Call& call) {
+    return call.int32("table_scheme_id", {0, poker::TableScheme::kCityCount - 1});
+}
+
+void checkSecret(const Call& call, std::string_view name, std::string_view expected) {
+    require(secretsMatch(call.text(name, kSecretBytes), expected), Fault::Forbidden, "wrong password or code");
+}
+
+base::JsonArray entriesDocument(const std::vector<Entry>& entries) {
+    base::JsonArray list;
+    for (const Entry& entry : entries) {
+        list.add(portraitDocument(entry.portrait)
+                     .add("score", entry.score)
+                     .add("published_at", base::formatTimeStamp(entry.publishedAt))
+                     .add("player_signature", entry.signature));
+    }
+    return list;
+}
+
+}  // namespace
+
+void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& coupons) {
+    using enum Access;
+    router.query("leaderboard", Anyone, [&leaderboards](const Call& call) {
+        base::JsonObject lists;
+        for (const auto& [name, days] : kPeriods) {
+            lists.add(name, entriesDocument(leaderboards.best(readBoard(call), readCity(call), days)));
+        }
+        return lists;
+    });
+    router.command("score", Anyone, [&leaderboards](const Call& call) {
+        checkSecret(call, "password", base::kLeaderboardPassword);
+        const Entry entry{.signature = call.text("player_signature", kSignatureBytes),
+                          .portrait = readPortrait(call),
+                          .score = call.int64("score", {-base::kMostChips, base::kMostChips}),
+                          .publishedAt = nowInWholeSeconds()};
+        leaderboards.publish(readBoard(call), readCity(call), entry, call.flag("overwrite"));
+    });
+    router.command("deleteScores", Anyone, [&leaderboards](const Call& call) {
+        const std::string signature = call.text("player_signature", kSignatureBytes);
+        checkSecret(call, "password", base::kLeaderboardPassword);
+        checkSecret(call, "code", md5Hex(signature + std::string(base::kScoreDeletionKey)));
+        leaderboards.remove(readBoard(call), signature);
+    });
+    router.query("coupon", Anyone, [&coupons](const Call& call) {
+        return base::JsonObject().add("amount", coupons.redeem(call.text("code", kSecretBytes)));
+    });
+}
+
+}  // namespace service

@@ -1,0 +1,124 @@
+#include "service/api/table_api.h"
+
+#include "base/time_stamp.h"
+#include "service/api/table_document.h"
+#include "service/whole_seconds.h"
+
+namespace service {
+namespace {
+
+using enum Access;
+
+constexpr Bounds kSchemes{0, poker::TableScheme::kCount - 1};
+constexpr Bounds kAmounts{0, std::numeric_limits<Chips>::max()};
+constexpr Bounds kNaturals{0, static_cast<int>(poker::NaturalType::THIRTEEN_UNIQUE_CARDS_SAME_SUIT)};
+constexpr Bounds kPollSeconds{1, 100};
+constexpr Bounds kStampBytes{0, 32};
+constexpr Bounds kChatBytes{1, 500};
+
+std::string gamePath(std::string_view name) {
+    return "chinese-poker-games/" + std::string(name);
+}
+
+std::vector<TableId> exceptedTables(const Call& call) {
+    std::vector<TableId> ids;
+    if (call.has("except_game_ids")) ids = call.int32s("except_game_ids");
+    if (call.has("except_game_id")) ids.push_back(call.int32("except_game_id"));
+    return ids;
+}
+
+/// The `updatedAt()` of the caller's copy of the table, as far as his long-poll tells; 0 for an older one.
+std::int64_t knownStamp(const Call& call, const Table& table) {
+    const bool knowsPhase = call.int32("state") == static_cast<int>(table.phase());
+    if (!call.has("updated_at")) return knowsPhase ? table.updatedAt() : 0;
+    const auto stamp = base::parseTimeStamp(call.text("updated_at", kStampBytes));
+    require(stamp.has_value(), Fault::Invalid, "updated_at: expected a time stamp");
+    return *stamp;
+}
+
+}  // namespace
+
+void TableApi::addRoutes(Router& router) {
+    addLobbyRoutes(router);
+    addPlayRoutes(router);
+    addChatRoutes(router);
+
+    for (const std::string_view name : {"enter", "get-game"}) {
+        router.query(gamePath(name), Members, [this](const Call& call) { return show(tableOf(call), call.caller); });
+    }
+    router.deferred(gamePath("get"), Members, std::bind_front(&TableApi::holdPoll, this));
+}
+
+void TableApi::addLobbyRoutes(Router& router) {
+    router.query(gamePath("get-time"), Members, [](const Call&) {
+        return base::JsonObject().add("time", base::formatTimeStamp(nowInWholeSeconds()));
+    });
+    router.query(gamePath("get-id"), Members, [this](const Call& call) {
+        const int scheme = call.int32("table_scheme_id", kSchemes);
+        return base::JsonObject().add("game_id", room_.choose(call.caller, scheme, exceptedTables(call)));
+    });
+    router.query(gamePath("index"), Members, [this](const Call& call) {
+        base::JsonArray list;
+        for (const Table* table : room_.runningTables(call.int32("table_scheme_id", kSchemes))) {
+            list.add(lobbyEntry(*table));
+        }
+        return list;
+    });
+}
+
+void TableApi::addPlayRoutes(Router& router) {
+    router.command(gamePath("sit"), Members, [this](const Call& call) {
+        room_.sit(call.caller, call.int32("game_id"), call.int32("position"));
+    });
+    router.command(gamePath("quit"), Members,
+                   [this](const Call& call) { room_.quit(call.caller, call.int32("game_id")); });
+    router.command(gamePath("adjust-balance"), Members, [this](const Call& call) {
+        tableOf(call).adjustChips(call.caller, call.int64("balance", kAmounts));
+    });
+    router.command(gamePath("confirm-bet"), Members,
+                   [this](const Call& call) { tableOf(call).bet(call.caller, call.int64("bet", kAmounts)); });
+    router.command(gamePath("set-up-cards"), Members, [this](const Call& call) {
+        const auto natural = static_cast<poker::NaturalType>(call.int32("declare_natural_type", kNaturals));
+        tableOf(call).arrange(call.caller, {call.int32s("cards"), natural});
+    });
+    router.command(gamePath("settle-amount"), Members,
+                   [this](const Call& call) { tableOf(call).settle(call.caller); });
+}
+
+void TableApi::addChatRoutes(Router& router) {
+    router.command(gamePath("send-message"), Members, [this](const Call& call) {
+        chat_.say(tableOf(call).id(), call.caller, call.text("message", kChatBytes));
+    });
+    router.query("messages", Members, [this](const Call& call) {
+        base::JsonArray history;
+        for (const ChatLine& line : chat_.history(tableOf(call).id())) {
+            history.add(base::JsonObject()
+                            .add("sent_at", base::formatTimeStamp(line.sentAt))
+                            .add("message", line.text)
+                            .add("user", base::JsonObject().add("id", line.sender).add("name", line.senderName)));
+        }
+        return history;
+    });
+}
+
+void TableApi::holdPoll(const Call& call, const Reply& reply) {
+    const Table& table = tableOf(call);
+    const double deadline = base::now() + call.int32("timeout", kPollSeconds);
+    polls_.push_back({&table, call.caller, knownStamp(call, table), deadline, reply});
+}
+
+void TableApi::releasePolls() {
+    const double now = base::now();
+    std::erase_if(polls_, [&](const HeldPoll& poll) {
+        if (poll.table->updatedAt() == poll.knownStamp && now < poll.deadline) return false;
+        replyWith(poll.reply, [&] { return show(*poll.table, poll.viewer); });
+        return true;
+    });
+}
+
+base::JsonText TableApi::show(const Table& table, UserId viewer) {
+    room_.reserveStamp(table);
+    return tableDocument(table, viewer);
+}
+
+}  // namespace service

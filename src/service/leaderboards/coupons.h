@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "service/accounts/user.h"
+#include "service/storage/database.h"
+
+namespace service {
+
+/// The codes of the operator's "coupons.json", an object such as {"WELCOME": 5000}. The file may be missing,
+/// and may be edited while the service runs.
+class Coupons {
+public:
+    Coupons(Database& database, const std::string& dataFolder)
+        : database_(database), path_(dataFolder + "/coupons.json") {}
+
+    /// What the code is worth. Refuses one that is unknown or has been redeemed.
+    Chips redeem(const std::string& code);
+
+private:
+    Chips worthOf(const std::string& code) const;
+
+    Database& database_;
+    std::string path_;
+};
+
+}  // namespace service

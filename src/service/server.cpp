@@ -1,0 +1,136 @@
+#include "service/server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <thread>
+
+#include "service/http/certificate.h"
+#include "service/http/connection.h"
+
+namespace service {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr std::chrono::milliseconds kTickInterval{100};
+
+void loadCertificate(asio::ssl::context& tls, const CertificateFiles& files) {
+    error_code error;
+    tls.use_certificate_chain_file(files.certificate, error);
+    if (error) throw std::runtime_error(files.certificate + ": " + error.message());
+    tls.use_private_key_file(files.privateKey, asio::ssl::context::pem, error);
+    if (error) throw std::runtime_error(files.privateKey + ": " + error.message());
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+}
+
+tcp::acceptor listen(asio::io_context& io, const ServerOptions& options) {
+    try {
+        return {io, tcp::endpoint(asio::ip::make_address(options.listenAddress), options.port)};
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error("cannot listen on " + options.listenAddress + " port " +
+                                 std::to_string(options.port) + ": " + error.code().message());
+    }
+}
+
+std::string publicHost(const ServerOptions& options, const asio::ip::address& listening) {
+    if (!options.hostName.empty()) return options.hostName;
+    return listening.is_unspecified() ? asio::ip::host_name() : listening.to_string();
+}
+
+std::string withPort(const std::string& host, std::uint16_t port) {
+    const bool isIpv6 = host.find(':') != std::string::npos;
+    return (isIpv6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
+}
+
+}  // namespace
+
+/// One thread runs every socket and the services, so nothing needs a lock. A second only hashes passwords,
+/// one at a time, which also bounds the memory that they take.
+class Server::Loop {
+public:
+    explicit Loop(const ServerOptions& options)
+        : patience_(static_cast<std::int64_t>(options.patienceSeconds * 1000)),
+          acceptor_(listen(io_, options)),
+          services_(options.dataFolder, dealer_, std::bind_front(&Loop::offload, this), options.hashCost) {
+        const tcp::endpoint endpoint = acceptor_.local_endpoint();
+        const std::string host = publicHost(options, endpoint.address());
+        const CertificateFiles files = provideCertificate(options.dataFolder, host);
+        loadCertificate(tls_, files);
+        address = withPort(host, endpoint.port());
+        certificatePath = files.certificate;
+
+        accept();
+        tick();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+
+    ~Loop() {
+        io_.stop();
+        thread_.join();
+        hasher_.stop();
+        hasher_.join();
+    }
+
+    std::string address;
+    std::string certificatePath;
+
+private:
+    void accept() {
+        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+            if (!error) {
+                serveConnection(std::move(socket), tls_, services_, patience_);
+                return accept();
+            }
+            // Most likely out of file descriptors, which trying again at once would not cure.
+            after(acceptPause_, &Loop::accept);
+        });
+    }
+
+    void tick() {
+        services_.tick();
+        after(ticker_, &Loop::tick);
+    }
+
+    void after(asio::steady_timer& timer, void (Loop::*step)()) {
+        timer.expires_after(kTickInterval);
+        timer.async_wait([this, step](error_code) { (this->*step)(); });
+    }
+
+    void offload(std::function<void()> work, std::function<void()> done) {
+        asio::post(hasher_, [this, work = std::move(work), done = std::move(done)]() mutable {
+            work();
+            asio::post(io_, std::move(done));
+        });
+    }
+
+    // The services and the hasher hold connections, which must end before their `io_` and `tls_` do.
+    std::chrono::milliseconds patience_;
+    asio::ssl::context tls_{asio::ssl::context::tls_server};
+    asio::io_context io_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer ticker_{io_};
+    asio::steady_timer acceptPause_{io_};
+    Dealer dealer_;
+    Services services_;
+    asio::thread_pool hasher_{1};
+    std::thread thread_;
+};
+
+Server::Server(const ServerOptions& options) : loop_(std::make_unique<Loop>(options)) {}
+
+Server::~Server() = default;
+
+const std::string& Server::address() const {
+    return loop_->address;
+}
+
+const std::string& Server::certificatePath() const {
+    return loop_->certificatePath;
+}
+
+}  // namespace service

@@ -1,0 +1,98 @@
+#include "service/storage/schema.h"
+
+#include <filesystem>
+#include <iterator>
+#include <stdexcept>
+
+namespace service {
+namespace {
+
+/// Entry n leads from version n to version n + 1. Append only: databases in use have run the earlier ones.
+constexpr Sql kMigrations[] = {R"sql(
+    CREATE TABLE users (
+        id            INTEGER PRIMARY KEY AUTOINCREMENT,
+        name          TEXT NOT NULL,
+        occupation    TEXT NOT NULL,
+        avatar_index  INTEGER NOT NULL,
+        avatar_mode   INTEGER NOT NULL,
+        picture_url   TEXT NOT NULL,
+        balance       INTEGER NOT NULL CHECK (balance >= 0),
+        email         TEXT NOT NULL UNIQUE,
+        password_hash TEXT NOT NULL,
+        facebook_id   TEXT UNIQUE,
+        apple_id      TEXT UNIQUE,
+        created_at    INTEGER NOT NULL
+    );
+    -- Ids up to the robots' 1000 mean something else to the client.
+    INSERT INTO sqlite_sequence (name, seq) VALUES ('users', 1000);
+
+    CREATE TABLE tokens (
+        id      INTEGER PRIMARY KEY,
+        hash    TEXT NOT NULL UNIQUE,
+        user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE
+    );
+    CREATE INDEX tokens_by_user ON tokens (user_id);
+
+    CREATE TABLE unlocked_avatars (
+        user_id      INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        avatar_index INTEGER NOT NULL,
+        UNIQUE (user_id, avatar_index)
+    );
+
+    -- One row is a request for friendship; with its reverse it is a friendship.
+    CREATE TABLE friend_wishes (
+        from_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        to_id   INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        UNIQUE (from_id, to_id)
+    );
+    CREATE INDEX friend_wishes_by_receiver ON friend_wishes (to_id);
+
+    CREATE TABLE card_tables (
+        id            INTEGER PRIMARY KEY,
+        scheme_id     INTEGER NOT NULL,
+        stamped_until INTEGER NOT NULL
+    );
+
+    CREATE TABLE messages (
+        id       INTEGER PRIMARY KEY,
+        table_id INTEGER NOT NULL REFERENCES card_tables,
+        user_id  INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        text     TEXT NOT NULL,
+        sent_at  INTEGER NOT NULL
+    );
+    CREATE INDEX messages_by_table ON messages (table_id);
+
+    CREATE TABLE scores (
+        id           INTEGER PRIMARY KEY,
+        board        INTEGER NOT NULL,
+        city         INTEGER NOT NULL,
+        signature    TEXT NOT NULL,
+        name         TEXT NOT NULL,
+        score        INTEGER NOT NULL,
+        avatar_index INTEGER NOT NULL,
+        avatar_mode  INTEGER NOT NULL,
+        picture_url  TEXT NOT NULL,
+        published_at INTEGER NOT NULL
+    );
+    CREATE INDEX scores_by_rank ON scores (board, city, score DESC);
+
+    CREATE TABLE redeemed_coupons (code TEXT PRIMARY KEY);
+
+    PRAGMA user_version = 1;
+)sql"};
+
+}  // namespace
+
+Database openDatabase(const std::string& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    const std::string path = std::filesystem::path(dataFolder) / "service.db";
+    Database database(path);
+    database.transaction([&] {
+        const auto version = static_cast<std::size_t>(*database.first("PRAGMA user_version", {}, &Row::int64));
+        if (version > std::size(kMigrations)) throw std::runtime_error(path + ": written by a later version");
+        for (auto step = version; step < std::size(kMigrations); ++step) database.runScript(kMigrations[step]);
+    });
+    return database;
+}
+
+}  // namespace service

@@ -1,0 +1,196 @@
+#include "service/tables/table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/chips.h"
+#include "rules/poker_master.h"
+#include "service/refusal.h"
+#include "service/tables/scoring.h"
+#include "service/whole_seconds.h"
+
+namespace service {
+namespace {
+
+// The client counts down 30 s for a bet and 60 s for the cards, but learns of a phase a few seconds late.
+constexpr double kShuffleSeconds = 1;
+constexpr double kBettingSeconds = 35;
+constexpr double kArrangingSeconds = 70;
+constexpr double kSettlingSeconds = 45;
+constexpr double kRestSeconds = 20;
+
+/// A robot bets up to this many times the minimum.
+constexpr unsigned kBoldestRobotBet = 4;
+
+std::int64_t stampAfter(std::int64_t stamp) {
+    return std::max(stamp + 1, nowInWholeSeconds());
+}
+
+void confirmBet(Hand& hand, Chips amount) {
+    hand.bet = amount;
+    hand.progress = Progress::BetConfirmed;
+}
+
+}  // namespace
+
+Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, std::int64_t earlierStamps)
+    : id_(id), scheme_(scheme), dealer_(dealer), pay_(std::move(pay)), updatedAt_(earlierStamps) {
+    enter(Phase::WaitPlayer);
+}
+
+void Table::bet(UserId user, Chips amount) {
+    Seat& seat = seatOf(user);
+    if (seat.hand.progress != Progress::NoAction) {
+        require(amount == seat.hand.bet, Fault::Conflict, "another bet stands");
+        return;
+    }
+    require(phase_ == Phase::WaitBet, Fault::Conflict, "no bets are being taken");
+    const Chips least = leastBet(seat);
+    const Chips most = least == 0 ? 0 : std::min(scheme_.maxBet, seat.chips);
+    require(amount >= least && amount <= most, Fault::Invalid, "the bet is outside the stakes or the chips");
+
+    confirmBet(seat.hand, amount);
+    seat.hand.heardFrom = true;
+    touch();
+}
+
+void Table::arrange(UserId user, const Arrangement& arrangement) {
+    Seat& seat = seatOf(user);
+    Hand& hand = seat.hand;
+    const bool isAwaited = phase_ == Phase::SetUpCard && hand.progress != Progress::CardsSetUp;
+    const bool isAsDealt = std::ranges::is_permutation(arrangement.cards, hand.arrangement.cards);
+    if (!(isAwaited && isAsDealt) && arrangement == seat.lastAccepted) return;
+
+    require(isAwaited, Fault::Conflict, "no arrangement is awaited");
+    require(isAsDealt, Fault::Invalid, "these are not the cards dealt");
+    require(arrangement.natural == poker::NaturalType::NO_NATURAL ||
+                poker::Poker::isNatural(arrangement.cards, arrangement.natural),
+            Fault::Invalid, "the cards do not form that natural");
+
+    seat.lastAccepted = hand.arrangement = arrangement;
+    hand.progress = Progress::CardsSetUp;
+    hand.heardFrom = true;
+    touch();
+}
+
+void Table::settle(UserId user) {
+    Seat* seat = findSeat(user);
+    if (!seat || phase_ != Phase::CloseBanker) return;
+    seat->hand.settled = true;
+    seat->hand.heardFrom = true;
+}
+
+void Table::advance() {
+    while (phaseIsOver()) beginNextPhase();
+}
+
+bool Table::phaseIsOver() const {
+    const double elapsed = base::now() - phaseBeganAt_;
+    const auto allHave = [&](Progress progress) {
+        return std::ranges::all_of(seats_, [&](const Seat& seat) { return seat.hand.progress == progress; });
+    };
+    const auto isSettling = [](const Seat& seat) { return seat.isAttended() && !seat.hand.settled; };
+
+    switch (phase_) {
+        case Phase::WaitPlayer: return hasPeople();
+        case Phase::Shuffle: return elapsed >= kShuffleSeconds || !hasPeople();
+        case Phase::WaitBet: return elapsed >= kBettingSeconds || allHave(Progress::BetConfirmed);
+        case Phase::SetUpCard: return elapsed >= kArrangingSeconds || allHave(Progress::CardsSetUp);
+        case Phase::CloseBanker: return elapsed >= kSettlingSeconds || std::ranges::none_of(seats_, isSettling);
+        case Phase::WaitOtherPlayers: return elapsed >= kRestSeconds || !hasPeople();
+    }
+    return false;
+}
+
+void Table::beginNextPhase() {
+    switch (phase_) {
+        case Phase::WaitPlayer:
+        case Phase::WaitOtherPlayers: return beginDeal(0);
+        case Phase::Shuffle: return beginBetting();
+        case Phase::WaitBet: return dealCards();
+        case Phase::SetUpCard: return score();
+        case Phase::CloseBanker:
+            dismissAbsent();
+            return dealIndex_ + 1 < kDealsPerGame ? beginDeal(dealIndex_ + 1) : beginRest();
+    }
+}
+
+void Table::beginDeal(int index) {
+    dealIndex_ = index;
+    prepareSeats();
+    if (hasPeople()) return enter(Phase::Shuffle);
+
+    seats_ = {};
+    dealIndex_ = 0;
+    enter(Phase::WaitPlayer);
+}
+
+void Table::beginBetting() {
+    for (Seat& seat : seats_) {
+        if (seat.isRobot()) betForRobot(seat);
+    }
+    enter(Phase::WaitBet);
+}
+
+void Table::dealCards() {
+    const poker::CardList deck = dealer_.shuffle();
+    auto next = deck.begin();
+    for (Seat& seat : seats_) {
+        if (seat.hand.progress == Progress::NoAction) confirmBet(seat.hand, leastBet(seat));
+        seat.hand.arrangement.cards.assign(next, next + poker::kArrangementSize);
+        next += poker::kArrangementSize;
+        if (seat.isRobot()) arrangeForAbsent(seat);
+    }
+    enter(Phase::SetUpCard);
+}
+
+void Table::score() {
+    // On a copy: when the accounts cannot be written, the table stays as it is and tries again.
+    Seats scored = seats_;
+    for (Seat& seat : scored) arrangeForAbsent(seat);
+    scoreDeal(scored, bankerPosition(), scheme_.ranking());
+
+    std::vector<Payment> payments;
+    for (const Seat& seat : scored) {
+        if (seat.isPerson()) payments.push_back({seat.user.id, seat.hand.won});
+    }
+    pay_(payments);
+
+    seats_ = scoredSeats_ = scored;
+    for (Seat& seat : seats_) {
+        seat.chips = base::addChips(seat.chips, seat.hand.won);
+        if (seat.isPerson()) seat.user.balance = base::addChips(seat.user.balance, seat.hand.won);
+    }
+    enter(Phase::CloseBanker);
+}
+
+void Table::beginRest() {
+    for (Seat& seat : seats_) seat.hand = {};
+    enter(Phase::WaitOtherPlayers);
+}
+
+void Table::enter(Phase phase) {
+    updatedAt_ = stampAfter(updatedAt_);
+    phase_ = phase;
+    phaseBeganAt_ = base::now();
+}
+
+void Table::touch() {
+    if (phase_ != Phase::CloseBanker) updatedAt_ = stampAfter(updatedAt_);
+}
+
+Chips Table::leastBet(const Seat& seat) const {
+    return &seat == &seats_[bankerPosition()] ? 0 : scheme_.minBet;
+}
+
+void Table::betForRobot(Seat& seat) {
+    confirmBet(seat.hand, std::min(leastBet(seat) * (1 + dealer_.pickBelow(kBoldestRobotBet)), seat.chips));
+}
+
+void Table::arrangeForAbsent(Seat& seat) const {
+    if (seat.hand.progress == Progress::CardsSetUp) return;
+    poker::PokerMaster(scheme_.ranking()).makeCards(seat.hand.arrangement.cards);
+    seat.hand.progress = Progress::CardsSetUp;
+}
+
+}  // namespace service

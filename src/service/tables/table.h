@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "rules/table_scheme.h"
+#include "service/tables/dealer.h"
+#include "service/tables/seat.h"
+
+namespace service {
+
+using TableId = std::int32_t;
+
+inline constexpr int kDealsPerGame = 12;
+
+/// Numbered as the table document sends them. The numbers between and beyond are the client's own steps.
+enum class Phase {
+    WaitPlayer = 3,        ///< Nobody sits here.
+    WaitOtherPlayers = 4,  ///< The rest between two games.
+    Shuffle = 5,
+    WaitBet = 6,
+    SetUpCard = 7,
+    CloseBanker = 8,  ///< Scored and paid; the clients are playing the result back.
+};
+
+/// One table, as a state machine over the clock. People's actions throw a `Refusal` or change a seat; a
+/// repeat of an accepted one does neither. Only `advance` moves from phase to phase.
+class Table {
+public:
+    /// Books a deal's result on the people's accounts: all of it, or none and throws.
+    using Pay = std::function<void(const std::vector<Payment>&)>;
+
+    /// `updatedAt()` starts later than `earlierStamps`.
+    Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, std::int64_t earlierStamps = 0);
+
+    TableId id() const { return id_; }
+    const poker::TableScheme& scheme() const { return scheme_; }
+    Phase phase() const { return phase_; }
+    int dealIndex() const { return dealIndex_; }
+    int bankerPosition() const { return dealIndex_ % kSeatCount; }
+    std::int64_t phaseBeganAt() const { return static_cast<std::int64_t>(phaseBeganAt_); }
+
+    /// The seats as the clients are to see them. They stand still throughout `CloseBanker`, with the chips
+    /// of before the deal: a client adds the amounts won itself, and would replay the deal on any change.
+    const Seats& shownSeats() const { return phase_ == Phase::CloseBanker ? scoredSeats_ : seats_; }
+
+    /// Moves on by at least a second with every change to what is shown, because a client drops a
+    /// document whose time it already holds. On a busy table it runs ahead of the clock.
+    std::int64_t updatedAt() const { return updatedAt_; }
+
+    // Coming and going (table_seating.cpp)
+
+    /// Whether the user sits here or waits for a seat, and has not quit.
+    bool hosts(UserId user) const;
+    bool hasPeople() const;
+    bool hasRoom() const;
+
+    void sit(const User& user, int position);
+    void quit(UserId user);
+    void adjustChips(UserId user, Chips chips);
+    /// Takes note of a changed account, whose seat never holds more than its balance.
+    void follow(const User& user);
+
+    // Playing (table.cpp)
+
+    void bet(UserId user, Chips amount);
+    void arrange(UserId user, const Arrangement& arrangement);
+    void settle(UserId user);
+
+    /// Ends every phase that is complete or has run out of time.
+    void advance();
+
+private:
+    bool phaseIsOver() const;
+    void beginNextPhase();
+    void beginDeal(int index);
+    void beginBetting();
+    void dealCards();
+    void score();
+    void beginRest();
+    void enter(Phase phase);
+    void touch();
+
+    Chips leastBet(const Seat& seat) const;
+    void betForRobot(Seat& seat);
+    void arrangeForAbsent(Seat& seat) const;
+    bool cardsAreDealt() const { return phase_ == Phase::SetUpCard || phase_ == Phase::CloseBanker; }
+
+    Seat* findSeat(UserId user);
+    Seat& seatOf(UserId user);
+    Seat freshSeat(const User& user) const;
+    void handToRobot(Seat& seat);
+    void topUp(Seat& seat);
+    void dismissAbsent();
+    void prepareSeats();
+
+    TableId id_;
+    poker::TableScheme scheme_;
+    Dealer& dealer_;
+    Pay pay_;
+
+    Seats seats_;
+    Seats scoredSeats_;
+    Phase phase_ = Phase::WaitPlayer;
+    int dealIndex_ = 0;
+    double phaseBeganAt_ = 0;
+    std::int64_t updatedAt_;
+};
+
+}  // namespace service

@@ -1,0 +1,141 @@
+#include <algorithm>
+
+#include "service/refusal.h"
+#include "service/tables/table.h"
+
+namespace service {
+namespace {
+
+bool isAwaitedBy(const Seat& seat, UserId user) {
+    return seat.waiting && seat.waiting->id == user;
+}
+
+bool isFree(const Seat& seat) {
+    return !seat.isPerson() && !seat.waiting;
+}
+
+}  // namespace
+
+bool Table::hosts(UserId user) const {
+    return std::ranges::any_of(seats_, [&](const Seat& seat) {
+        return (seat.isAttended() && seat.user.id == user) || isAwaitedBy(seat, user);
+    });
+}
+
+bool Table::hasPeople() const {
+    return std::ranges::any_of(seats_, [](const Seat& seat) { return seat.isAttended() || seat.waiting; });
+}
+
+bool Table::hasRoom() const {
+    return std::ranges::any_of(seats_, isFree);
+}
+
+void Table::sit(const User& user, int position) {
+    require(position >= 0 && position < kSeatCount, Fault::Invalid, "no such seat");
+    Seat& seat = seats_[position];
+    if (seat.user.id == user.id || isAwaitedBy(seat, user.id)) {
+        seat.leaving = false;
+        return;
+    }
+    require(user.balance >= scheme_.minBuyIn, Fault::Forbidden, "not enough chips for this table");
+    require(isFree(seat), Fault::Conflict, "the seat is taken");
+    require(!hosts(user.id), Fault::Conflict, "one seat is enough");
+
+    if (seat.isEmpty()) {
+        seat = freshSeat(user);
+    } else {
+        seat.waiting = user;
+    }
+    touch();
+}
+
+void Table::quit(UserId user) {
+    if (!hosts(user)) return;
+    for (Seat& seat : seats_) {
+        if (isAwaitedBy(seat, user)) seat.waiting.reset();
+        if (seat.user.id != user) continue;
+        if (cardsAreDealt()) {
+            seat.leaving = true;
+            arrangeForAbsent(seat);
+        } else {
+            handToRobot(seat);
+        }
+    }
+    touch();
+}
+
+void Table::adjustChips(UserId user, Chips chips) {
+    Seat& seat = seatOf(user);
+    if (chips == seat.chips) return;
+    require(!cardsAreDealt(), Fault::Conflict, "the cards are dealt");
+    require(chips >= scheme_.minBuyIn && chips <= std::min(scheme_.maxBuyIn, seat.user.balance), Fault::Invalid,
+            "the amount is outside the buy-in range or the balance");
+
+    seat.setChips(chips);
+    seat.hand.heardFrom = true;
+    touch();
+}
+
+void Table::follow(const User& user) {
+    for (Seat& seat : seats_) {
+        if (isAwaitedBy(seat, user.id) && seat.waiting != user) {
+            seat.waiting = user;
+            touch();
+        }
+        if (seat.user.id == user.id && seat.user != user) {
+            seat.user = user;
+            seat.setChips(std::min(seat.chips, user.balance));
+            touch();
+        }
+    }
+}
+
+Seat* Table::findSeat(UserId user) {
+    const auto seat = std::ranges::find(seats_, user, [](const Seat& each) { return each.user.id; });
+    return seat == seats_.end() ? nullptr : &*seat;
+}
+
+Seat& Table::seatOf(UserId user) {
+    Seat* seat = findSeat(user);
+    require(seat != nullptr, Fault::Forbidden, "not seated at this table");
+    return *seat;
+}
+
+Seat Table::freshSeat(const User& user) const {
+    const Chips chips = user.id == kRobotId ? scheme_.maxBuyIn : std::min(user.balance, scheme_.maxBuyIn);
+    return {.user = user, .chips = chips, .buyIn = chips};
+}
+
+/// The robot carries on with the seat's total, so that the others' standings stay as they are.
+void Table::handToRobot(Seat& seat) {
+    seat = {.user = robotUser(), .chips = seat.chips, .buyIn = seat.buyIn};
+    topUp(seat);
+    if (phase_ == Phase::WaitBet) betForRobot(seat);
+}
+
+void Table::topUp(Seat& seat) {
+    if (seat.chips < scheme_.minBet) seat.setChips(scheme_.minBuyIn);
+}
+
+void Table::dismissAbsent() {
+    for (Seat& seat : seats_) {
+        if (seat.isPerson() && (seat.leaving || !seat.hand.heardFrom)) handToRobot(seat);
+    }
+}
+
+/// Leaves every seat taken, able to bet, and with nothing of the last deal.
+void Table::prepareSeats() {
+    const auto canBuyIn = [&](const User& user) { return user.balance >= scheme_.minBuyIn; };
+    for (Seat& seat : seats_) {
+        if (seat.isEmpty()) seat = freshSeat(robotUser());
+        if (seat.waiting && canBuyIn(*seat.waiting)) seat = freshSeat(*seat.waiting);
+        seat.waiting.reset();
+
+        if (seat.isPerson() && seat.chips < scheme_.minBet && !canBuyIn(seat.user)) handToRobot(seat);
+        topUp(seat);
+        if (dealIndex_ == 0) seat.buyIn = seat.chips;
+        seat.hand = {};
+    }
+}
+
+}  // namespace service
