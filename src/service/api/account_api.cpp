@@ -16,7 +16,7 @@ constexpr Bounds kNewPasswordBytes{1, kSecretBytes.most};
 constexpr Bounds kIdentityBytes{1, 128};
 
 void checkApiKey(const Call& call) {
-    require(secretsMatch(call.text("key", kSecretBytes), base::kWebApiKey), Fault::Forbidden, "wrong API key");
+    require(secretsMatch(call.text("key", kSecretBytes), base::settings::kWebApiKey), Fault::Forbidden, "wrong API key");
 }
 
 User readWish(const Call& call) {

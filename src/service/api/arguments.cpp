@@ -7,9 +7,9 @@
 namespace service {
 namespace {
 
-base::JsonDocument parseObject(std::string_view body) {
-    const auto document = base::JsonDocument::parse(body.empty() ? "{}" : body);
-    require(document && document->root().isObject(), Fault::Malformed, "the body is not a JSON object");
+base::JsonDocument parseBody(std::string_view body) {
+    const auto document = base::JsonDocument::parseObject(body.empty() ? "{}" : body);
+    require(document.has_value(), Fault::Malformed, "the body is not a JSON object");
     return *document;
 }
 
@@ -30,7 +30,7 @@ std::int64_t integerOf(base::Json value, std::string_view name, Bounds bounds) {
 
 }  // namespace
 
-Arguments::Arguments(std::string_view body) : body_(parseObject(body)) {}
+Arguments::Arguments(std::string_view body) : body_(parseBody(body)) {}
 
 bool Arguments::flag(std::string_view name) const {
     expect(body_[name].isBool(), "%s: expected true or false", name);

@@ -56,7 +56,7 @@ void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& c
         return lists;
     });
     router.command("score", Anyone, [&leaderboards](const Call& call) {
-        checkSecret(call, "password", base::kLeaderboardPassword);
+        checkSecret(call, "password", base::settings::kLeaderboardPassword);
         const Entry entry{.signature = call.text("player_signature", kSignatureBytes),
                           .portrait = readPortrait(call),
                           .score = call.int64("score", {-base::kMostChips, base::kMostChips}),
@@ -65,8 +65,8 @@ void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& c
     });
     router.command("deleteScores", Anyone, [&leaderboards](const Call& call) {
         const std::string signature = call.text("player_signature", kSignatureBytes);
-        checkSecret(call, "password", base::kLeaderboardPassword);
-        checkSecret(call, "code", md5Hex(signature + std::string(base::kScoreDeletionKey)));
+        checkSecret(call, "password", base::settings::kLeaderboardPassword);
+        checkSecret(call, "code", md5Hex(signature + std::string(base::settings::kScoreDeletionSecret)));
         leaderboards.remove(readBoard(call), signature);
     });
     router.query("coupon", Anyone, [&coupons](const Call& call) {

@@ -40,7 +40,7 @@ Database::Database(const std::string& path) : path_(path) {
 }
 
 int Database::run(Sql sql, Parameters parameters) {
-    forEachRow(sql, parameters, [](Row) {});
+    forEachRow(sql, parameters, [](Row&) {});
     return sqlite3_changes(connection_.get());
 }
 
@@ -65,7 +65,7 @@ void Database::transaction(const std::function<void()>& work) {
     }
 }
 
-void Database::forEachRow(Sql sql, Parameters parameters, const std::function<void(Row)>& visit) {
+void Database::forEachRow(Sql sql, Parameters parameters, const std::function<void(Row&)>& visit) {
     sqlite3_stmt* statement = prepared(sql);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAtEnd(statement, sqlite3_reset);
     int mark = 1;
@@ -73,7 +73,10 @@ void Database::forEachRow(Sql sql, Parameters parameters, const std::function<vo
         check(std::visit([&](auto value) { return bind(statement, mark++, value); }, parameter));
     }
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) visit(Row(statement));
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row row(statement);
+        visit(row);
+    }
     check(result);
 }
 

@@ -60,7 +60,7 @@ public:
     template <class Read, class Value = std::invoke_result_t<Read, Row&>>
     std::vector<Value> all(Sql sql, Parameters parameters, Read read) {
         std::vector<Value> values;
-        forEachRow(sql, parameters, [&](Row row) { values.push_back(std::invoke(read, row)); });
+        forEachRow(sql, parameters, [&](Row& row) { values.push_back(std::invoke(read, row)); });
         return values;
     }
 
@@ -77,7 +77,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    void forEachRow(Sql sql, Parameters parameters, const std::function<void(Row)>& visit);
+    void forEachRow(Sql sql, Parameters parameters, const std::function<void(Row&)>& visit);
     sqlite3_stmt* prepared(Sql sql);
     void check(int result) const;
 

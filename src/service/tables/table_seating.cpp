@@ -10,6 +10,10 @@ bool isAwaitedBy(const Seat& seat, UserId user) {
     return seat.waiting && seat.waiting->id == user;
 }
 
+bool isHeldBy(const Seat& seat, UserId user) {
+    return (seat.isAttended() && seat.user.id == user) || isAwaitedBy(seat, user);
+}
+
 bool isFree(const Seat& seat) {
     return !seat.isPerson() && !seat.waiting;
 }
@@ -17,9 +21,7 @@ bool isFree(const Seat& seat) {
 }  // namespace
 
 bool Table::hosts(UserId user) const {
-    return std::ranges::any_of(seats_, [&](const Seat& seat) {
-        return (seat.isAttended() && seat.user.id == user) || isAwaitedBy(seat, user);
-    });
+    return std::ranges::any_of(seats_, [&](const Seat& seat) { return isHeldBy(seat, user); });
 }
 
 bool Table::hasPeople() const {
@@ -33,13 +35,14 @@ bool Table::hasRoom() const {
 void Table::sit(const User& user, int position) {
     require(position >= 0 && position < kSeatCount, Fault::Invalid, "no such seat");
     Seat& seat = seats_[position];
-    if (seat.user.id == user.id || isAwaitedBy(seat, user.id)) {
+    if (isHeldBy(seat, user.id)) return;
+    require(!hosts(user.id), Fault::Conflict, "one seat is enough");
+    if (seat.user.id == user.id) {
         seat.leaving = false;
         return;
     }
     require(user.balance >= scheme_.minBuyIn, Fault::Forbidden, "not enough chips for this table");
     require(isFree(seat), Fault::Conflict, "the seat is taken");
-    require(!hosts(user.id), Fault::Conflict, "one seat is enough");
 
     if (seat.isEmpty()) {
         seat = freshSeat(user);
