@@ -11,8 +11,8 @@ namespace service {
 struct ServerOptions {
     std::string dataFolder;  ///< Made if need be.
     std::string listenAddress = "127.0.0.1";
-    std::uint16_t port = 0;  ///< 0 picks a free one.
-    std::string hostName;    ///< The name that players use, when it is not the listening address.
+    std::uint16_t port = 0;       ///< 0 picks a free one.
+    std::string hostName;         ///< The name that players use, when it is not the listening address.
     double patienceSeconds = 30;  ///< How long a connection may stall or idle before it is closed.
     HashCost hashCost;
 };

@@ -68,7 +68,8 @@ protected:
             const Chips bet = seat == client.game.banker() ? 0 : 100;
             client.confirmBet(me.player_id, bet);
             client.confirmBetOnline(me.player_id, bet);
-        } else if (client.game.state == State::SET_UP_CARD && seat->state != ClientSeat::State::CARDS_SET_UP) {
+        } else if (client.game.state == State::SET_UP_CARD &&
+                   seat->state != ClientSeat::State::CARDS_SET_UP) {
             poker::CardList cards = seat->cards;
             poker::PokerMaster(client.game.tableScheme.ranking()).makeCards(cards);
             client.setUpCards(me.player_id, poker::NaturalType::NO_NATURAL, cards);
@@ -155,7 +156,8 @@ TEST_F(WholeGame, AWatcherSeesEachDealOnceAndTakesOverFromARobot) {
     host.sit(host.findTable(), 0);
     host.playAlong();
     enterTable();
-    playUntilShown(2);
+    playUntilShown(1);
+    playUntil([&] { return client.game.state == State::WAIT_BET; });
 
     sit(3);
     EXPECT_TRUE(client.userIsWaiting());

@@ -35,7 +35,8 @@ class LocalServices::Wire : public engine::HttpTransport {
 public:
     explicit Wire(LocalServices* services) : services(services) {}
 
-    void start(engine::HttpRequest request, const engine::HttpOptions& options, Completion complete) override {
+    void start(engine::HttpRequest request, const engine::HttpOptions& options,
+               Completion complete) override {
         if (!services) return complete(noReply());
         services->carry({std::move(request), options}, std::move(complete));
     }
@@ -105,16 +106,17 @@ void LocalServices::setBalance(service::UserId id, service::Chips balance) {
     const base::JsonObject raise = base::JsonObject().add("amount", balance - user.balance);
     const base::JsonObject lower =
         service::portraitDocument(user.portrait).add("occupation", user.occupation).add("balance", balance);
-    const Answer answer =
-        balance > user.balance ? post("users/add-chips", raise.text(), token) : post("users", lower.text(), token);
+    const Answer answer = balance > user.balance ? post("users/add-chips", raise.text(), token)
+                                                 : post("users", lower.text(), token);
     EXPECT_EQ(answer["balance"].asInt64(-1), balance);
 }
 
 void LocalServices::send(std::string_view path, std::string body, const std::string& token,
                          const service::Reply& reply) {
-    services_->handle(
-        {.target = "/api/v1/" + std::string(path), .authorization = "Bearer " + token, .body = std::move(body)},
-        reply);
+    services_->handle({.target = "/api/v1/" + std::string(path),
+                       .authorization = "Bearer " + token,
+                       .body = std::move(body)},
+                      reply);
 }
 
 LocalServices::Answer LocalServices::post(std::string_view path, std::string body, const std::string& token) {
@@ -134,7 +136,8 @@ void LocalServices::start() {
 void LocalServices::carry(SentRequest request, engine::HttpTransport::Completion complete) {
     sent_.push_back(request);
     Mishap mishap = takeMishap(request.url);
-    proceed(transfers_.emplace_back(new Transfer{std::move(request), std::move(mishap), std::move(complete)}));
+    proceed(
+        transfers_.emplace_back(new Transfer{std::move(request), std::move(mishap), std::move(complete)}));
 }
 
 void LocalServices::proceed(const std::shared_ptr<Transfer>& transfer) {
@@ -146,7 +149,8 @@ void LocalServices::proceed(const std::shared_ptr<Transfer>& transfer) {
         transfer->hasArrived = true;
         if (mishap.answer && !mishap.reachesServices) return transfer->finish(*mishap.answer);
         services_->handle(toServiceRequest(transfer->request), [transfer](service::Response response) {
-            transfer->finish(transfer->mishap.answer.value_or(reply(std::move(response.body), response.status)));
+            transfer->finish(
+                transfer->mishap.answer.value_or(reply(std::move(response.body), response.status)));
         });
     }
     if (age >= timeout) transfer->finish({.error = "The request timed out"});

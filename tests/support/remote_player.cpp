@@ -34,9 +34,11 @@ RemotePlayer::RemotePlayer(LocalServices& services, std::string name, service::C
     const auto withSecrets = [](JsonObject body) {
         return body.add("password", kPassword).add("key", base::settings::kWebApiKey);
     };
-    const Answer account = post("sign-up", withSecrets(portraitOf(name_).add("occupation", "").add("balance", chips)));
+    const Answer account =
+        post("sign-up", withSecrets(portraitOf(name_).add("occupation", "").add("balance", chips)));
     id_ = account["id"].asInt();
-    token_ = post("log-in", withSecrets(JsonObject().add("email", account["email"].asString())))["token"].asString();
+    token_ = post("log-in", withSecrets(JsonObject().add("email", account["email"].asString())))["token"]
+                 .asString();
     EXPECT_FALSE(token_.empty()) << name_ << " could not sign up: " << account["error"].asString();
 
     const service::Chips missing = chips - account["balance"].asInt64();
@@ -72,7 +74,8 @@ int RemotePlayer::publishScore(int board, int city, service::Chips score, bool o
 }
 
 service::TableId RemotePlayer::findTable(int schemeId) {
-    return post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", schemeId))["game_id"].asInt();
+    return post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", schemeId))["game_id"]
+        .asInt();
 }
 
 int RemotePlayer::sit(service::TableId table, int position) {
@@ -118,7 +121,8 @@ void RemotePlayer::move(Pace pace) {
     const auto phase = static_cast<Phase>(document["state"].asInt());
     const auto progress = static_cast<Progress>(seat["state"].asInt());
     const poker::TableScheme scheme(document["table_scheme_id"].asInt());
-    const double elapsed = base::now() - base::parseTimeStamp(document["state_changed_at"].asString()).value();
+    const double elapsed =
+        base::now() - base::parseTimeStamp(document["state_changed_at"].asString()).value();
 
     if (phase == Phase::WaitBet && progress == Progress::NoAction && elapsed >= pace.bet) {
         const bool isBanker = seat["position"].asInt() == document["banker_position"].asInt();

@@ -102,8 +102,9 @@ void Accounts::setUnlockedAvatars(UserId id, const std::vector<std::int32_t>& av
 }
 
 std::optional<Accounts::Credentials> Accounts::credentialsOf(const std::string& email) {
-    return database_.first("SELECT id, password_hash FROM users WHERE email = ?", {email},
-                           [](Row& row) { return Credentials{row.int32(), row.text()}; });
+    return database_.first("SELECT id, password_hash FROM users WHERE email = ?", {email}, [](Row& row) {
+        return Credentials{row.int32(), row.text()};
+    });
 }
 
 std::string Accounts::issueToken(UserId id) {

@@ -28,15 +28,15 @@ std::vector<UserId> Friendships::requestsFrom(UserId user) {
 }
 
 std::vector<UserId> Friendships::requestsTo(UserId user) {
-    std::vector<UserId> askers =
-        database_.all("SELECT from_id FROM friend_wishes WHERE to_id = ? ORDER BY rowid", {user}, &Row::int32);
+    std::vector<UserId> askers = database_.all(
+        "SELECT from_id FROM friend_wishes WHERE to_id = ? ORDER BY rowid", {user}, &Row::int32);
     std::erase_if(askers, [&](UserId asker) { return hasAsked(user, asker); });
     return askers;
 }
 
 std::vector<UserId> Friendships::askedBy(UserId user, bool answered) {
-    std::vector<UserId> asked =
-        database_.all("SELECT to_id FROM friend_wishes WHERE from_id = ? ORDER BY rowid", {user}, &Row::int32);
+    std::vector<UserId> asked = database_.all(
+        "SELECT to_id FROM friend_wishes WHERE from_id = ? ORDER BY rowid", {user}, &Row::int32);
     std::erase_if(asked, [&](UserId other) { return hasAsked(other, user) != answered; });
     return asked;
 }

@@ -16,7 +16,8 @@ constexpr Bounds kNewPasswordBytes{1, kSecretBytes.most};
 constexpr Bounds kIdentityBytes{1, 128};
 
 void checkApiKey(const Call& call) {
-    require(secretsMatch(call.text("key", kSecretBytes), base::settings::kWebApiKey), Fault::Forbidden, "wrong API key");
+    require(secretsMatch(call.text("key", kSecretBytes), base::settings::kWebApiKey), Fault::Forbidden,
+            "wrong API key");
 }
 
 User readWish(const Call& call) {
@@ -108,7 +109,8 @@ void AccountApi::logIn(const Call& call, const Reply& reply) {
     constexpr const char* kNoEntry = "wrong e-mail or password";
     checkApiKey(call);
     const std::string password = call.text("password", kSecretBytes);
-    const auto account = call.has("email") ? accounts_.credentialsOf(call.text("email", kSecretBytes)) : std::nullopt;
+    const auto account =
+        call.has("email") ? accounts_.credentialsOf(call.text("email", kSecretBytes)) : std::nullopt;
     require(account.has_value(), Fault::Unauthorised, kNoEntry);
     replyAfter(
         offload_, reply, [password, hash = account->passwordHash] { return passwordMatches(password, hash); },

@@ -23,8 +23,8 @@ bool isWithin(std::int64_t value, Bounds bounds) {
 }
 
 std::int64_t integerOf(base::Json value, std::string_view name, Bounds bounds) {
-    expect(value.isInt64() && isWithin(value.asInt64(), bounds), "%s: expected an integer from %d to %d", name,
-           bounds.least, bounds.most);
+    expect(value.isInt64() && isWithin(value.asInt64(), bounds), "%s: expected an integer from %d to %d",
+           name, bounds.least, bounds.most);
     return value.asInt64();
 }
 

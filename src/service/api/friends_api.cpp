@@ -27,10 +27,12 @@ void FriendsApi::addRoutes(Router& router) {
     router.command("friends/request", Members, [this](const Call& call) {
         friendships_.ask(call.caller, accounts_.get(call.int32("to_user_id")).id);
     });
-    router.command("friends/accept", Members,
-                   [this](const Call& call) { friendships_.accept(call.caller, call.int32("from_user_id")); });
-    router.command("friends/reject", Members,
-                   [this](const Call& call) { friendships_.reject(call.caller, call.int32("from_user_id")); });
+    router.command("friends/accept", Members, [this](const Call& call) {
+        friendships_.accept(call.caller, call.int32("from_user_id"));
+    });
+    router.command("friends/reject", Members, [this](const Call& call) {
+        friendships_.reject(call.caller, call.int32("from_user_id"));
+    });
 
     // The service never talks to Facebook, so it knows of no friends there.
     router.command("add-facebook-friends", Members, [](const Call&) {});

@@ -30,7 +30,8 @@ int readCity(const Call& call) {
 }
 
 void checkSecret(const Call& call, std::string_view name, std::string_view expected) {
-    require(secretsMatch(call.text(name, kSecretBytes), expected), Fault::Forbidden, "wrong password or code");
+    require(secretsMatch(call.text(name, kSecretBytes), expected), Fault::Forbidden,
+            "wrong password or code");
 }
 
 base::JsonArray entriesDocument(const std::vector<Entry>& entries) {

@@ -45,7 +45,8 @@ void replyWith(const Reply& reply, const std::function<base::JsonText()>& answer
     reply(std::move(response));
 }
 
-void Router::query(const std::string& path, Access access, std::function<base::JsonText(const Call&)> handler) {
+void Router::query(const std::string& path, Access access,
+                   std::function<base::JsonText(const Call&)> handler) {
     deferred(path, access, [handler = std::move(handler)](const Call& call, const Reply& reply) {
         reply({.body = handler(call).text()});
     });
@@ -81,7 +82,8 @@ void Router::handle(const Request& request, const Reply& reply) const {
 
 UserId Router::callerOf(const Request& request) const {
     const std::string_view header = request.authorization;
-    const auto caller = header.starts_with(kBearer) ? authenticate_(header.substr(kBearer.size())) : std::nullopt;
+    const auto caller =
+        header.starts_with(kBearer) ? authenticate_(header.substr(kBearer.size())) : std::nullopt;
     require(caller.has_value(), Fault::Unauthorised, "log in first");
     return *caller;
 }

@@ -35,7 +35,8 @@ public:
     /// For a handler whose return means "done".
     void command(const std::string& path, Access access, std::function<void(const Call&)> handler);
     /// For a handler that either throws or sees to the reply itself, maybe much later.
-    void deferred(const std::string& path, Access access, std::function<void(const Call&, const Reply&)> handler);
+    void deferred(const std::string& path, Access access,
+                  std::function<void(const Call&, const Reply&)> handler);
 
     void handle(const Request& request, const Reply& reply) const;
 

@@ -44,7 +44,8 @@ void TableApi::addRoutes(Router& router) {
     addChatRoutes(router);
 
     for (const std::string_view name : {"enter", "get-game"}) {
-        router.query(gamePath(name), Members, [this](const Call& call) { return show(tableOf(call), call.caller); });
+        router.query(gamePath(name), Members,
+                     [this](const Call& call) { return show(tableOf(call), call.caller); });
     }
     router.deferred(gamePath("get"), Members, std::bind_front(&TableApi::holdPoll, this));
 }
@@ -92,10 +93,11 @@ void TableApi::addChatRoutes(Router& router) {
     router.query("messages", Members, [this](const Call& call) {
         base::JsonArray history;
         for (const ChatLine& line : chat_.history(tableOf(call).id())) {
-            history.add(base::JsonObject()
-                            .add("sent_at", base::formatTimeStamp(line.sentAt))
-                            .add("message", line.text)
-                            .add("user", base::JsonObject().add("id", line.sender).add("name", line.senderName)));
+            history.add(
+                base::JsonObject()
+                    .add("sent_at", base::formatTimeStamp(line.sentAt))
+                    .add("message", line.text)
+                    .add("user", base::JsonObject().add("id", line.sender).add("name", line.senderName)));
         }
         return history;
     });

@@ -40,7 +40,8 @@ base::JsonObject seatDocument(const Table& table, int position, UserId viewer) {
         .add("cards", shown.cards)
         .add("natural_type", shown.natural)
         .add("is_mis_set", hand.misSet ? 1 : 0)
-        .add("hands", isScored ? poker::Poker::pokerHandsFromCards(shown.cards) : std::vector<poker::PokerHand>())
+        .add("hands",
+             isScored ? poker::Poker::pokerHandsFromCards(shown.cards) : std::vector<poker::PokerHand>())
         .add("scores", isScored ? std::vector(hand.points.begin(), hand.points.end()) : std::vector<int>())
         .add("amount_won", hand.won);
 }
@@ -49,7 +50,8 @@ base::JsonObject seatDocument(const Table& table, int position, UserId viewer) {
 
 base::JsonObject tableDocument(const Table& table, UserId viewer) {
     base::JsonArray seats;
-    for (int position = 0; position < kSeatCount; ++position) seats.add(seatDocument(table, position, viewer));
+    for (int position = 0; position < kSeatCount; ++position)
+        seats.add(seatDocument(table, position, viewer));
     return base::JsonObject()
         .add("id", table.id())
         .add("table_scheme_id", table.scheme().id)
@@ -65,7 +67,8 @@ base::JsonObject lobbyEntry(const Table& table) {
     base::JsonArray users;
     for (const Seat& seat : table.shownSeats()) {
         const User& user = seat.user;
-        users.add(portraitDocument(user.portrait).add("user_id", user.id).add("facebook_id", user.facebookId));
+        users.add(
+            portraitDocument(user.portrait).add("user_id", user.id).add("facebook_id", user.facebookId));
     }
     return base::JsonObject().add("id", table.id()).add("game_index", table.dealIndex()).add("users", users);
 }

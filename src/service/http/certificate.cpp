@@ -42,7 +42,8 @@ std::string alternativeNames(const std::string& hostName) {
 }
 
 void addExtension(X509* certificate, int kind, const std::string& value) {
-    const auto extension = own(X509V3_EXT_conf_nid(nullptr, nullptr, kind, value.c_str()), X509_EXTENSION_free);
+    const auto extension =
+        own(X509V3_EXT_conf_nid(nullptr, nullptr, kind, value.c_str()), X509_EXTENSION_free);
     check(X509_add_ext(certificate, extension.get(), -1));
 }
 
@@ -62,7 +63,8 @@ auto selfSigned(EVP_PKEY* key, const std::string& hostName) {
     check(X509_gmtime_adj(X509_getm_notAfter(certificate), kValidDays * kSecondsPerDay));
     check(X509_set_pubkey(certificate, key));
     addExtension(certificate, NID_subject_alt_name, alternativeNames(hostName));
-    addExtension(certificate, NID_basic_constraints, "critical,CA:FALSE");  // Trusting it vouches for no other.
+    addExtension(certificate, NID_basic_constraints,
+                 "critical,CA:FALSE");  // Trusting it vouches for no other.
     check(X509_sign(certificate, key, EVP_sha256()));
     return owner;
 }
@@ -73,7 +75,8 @@ void savePem(const std::string& path, base::FileAccess access, Write write) {
     check(write(memory.get()));
     char* text = nullptr;
     const auto size = static_cast<std::size_t>(BIO_get_mem_data(memory.get(), &text));
-    if (!base::writeFileAtomically(path, {text, size}, access)) throw std::runtime_error("cannot write " + path);
+    if (!base::writeFileAtomically(path, {text, size}, access))
+        throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace

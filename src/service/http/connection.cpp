@@ -32,16 +32,18 @@ public:
 
     void shakeHands() {
         limitWait();
-        stream_.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code error) {
-            if (!error) self->read();
-        });
+        stream_.async_handshake(asio::ssl::stream_base::server,
+                                [self = shared_from_this()](beast::error_code error) {
+                                    if (!error) self->read();
+                                });
     }
 
 private:
     void read() {
         parser_.emplace().body_limit(kLargestBody);
         limitWait();
-        http::async_read(stream_, buffer_, *parser_, beast::bind_front_handler(&Connection::onRead, shared_from_this()));
+        http::async_read(stream_, buffer_, *parser_,
+                         beast::bind_front_handler(&Connection::onRead, shared_from_this()));
     }
 
     void onRead(beast::error_code error, std::size_t) {
@@ -53,13 +55,15 @@ private:
                               .target = std::string(message.target()),
                               .authorization = std::string(message[http::field::authorization]),
                               .body = std::move(message.body())};
-        services_.handle(request, [self = shared_from_this()](Response response) { self->write(std::move(response)); });
+        services_.handle(
+            request, [self = shared_from_this()](Response response) { self->write(std::move(response)); });
     }
 
     /// Only a peer that is still there, and sent something wrong, is told so.
     void refuse(beast::error_code error) {
         const bool isHttpError = error.category() == make_error_code(http::error::bad_method).category();
-        if (!isHttpError || error == http::error::end_of_stream || error == http::error::partial_message) return;
+        if (!isHttpError || error == http::error::end_of_stream || error == http::error::partial_message)
+            return;
         const bool isTooLarge = error == http::error::body_limit || error == http::error::header_limit;
         write(Response::to({isTooLarge ? Fault::TooLarge : Fault::Malformed, error.message()}));
     }
@@ -72,7 +76,8 @@ private:
         answer_.body() = std::move(response.body);
         answer_.prepare_payload();
         limitWait();
-        http::async_write(stream_, answer_, beast::bind_front_handler(&Connection::onWritten, shared_from_this()));
+        http::async_write(stream_, answer_,
+                          beast::bind_front_handler(&Connection::onWritten, shared_from_this()));
     }
 
     void onWritten(beast::error_code error, std::size_t) {

@@ -26,10 +26,12 @@ void Leaderboards::publish(Board board, int city, const Entry& entry, bool overw
     const Portrait& portrait = entry.portrait;
     database_.transaction([&] {
         database_.run(
-            "DELETE FROM scores WHERE board = ? AND city = ? AND (published_at <= ? OR (? AND signature = ?))",
+            "DELETE FROM scores WHERE board = ? AND city = ? AND (published_at <= ? OR (? AND signature = "
+            "?))",
             {boardId, city, daysAgo(kLongestPeriodDays), overwrite, entry.signature});
         database_.run(
-            "INSERT INTO scores (board, city, signature, name, avatar_index, avatar_mode, picture_url, score, "
+            "INSERT INTO scores (board, city, signature, name, avatar_index, avatar_mode, picture_url, "
+            "score, "
             "published_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {boardId, city, entry.signature, portrait.name, portrait.avatarIndex, portrait.avatarMode,
              portrait.pictureUrl, entry.score, entry.publishedAt});
@@ -44,7 +46,8 @@ std::vector<Entry> Leaderboards::best(Board board, int city, int days) {
 }
 
 void Leaderboards::remove(Board board, const std::string& signature) {
-    database_.run("DELETE FROM scores WHERE board = ? AND signature = ?", {static_cast<int>(board), signature});
+    database_.run("DELETE FROM scores WHERE board = ? AND signature = ?",
+                  {static_cast<int>(board), signature});
 }
 
 }  // namespace service

@@ -88,9 +88,11 @@ Database openDatabase(const std::string& dataFolder) {
     const std::string path = std::filesystem::path(dataFolder) / "service.db";
     Database database(path);
     database.transaction([&] {
-        const auto version = static_cast<std::size_t>(*database.first("PRAGMA user_version", {}, &Row::int64));
+        const auto version =
+            static_cast<std::size_t>(*database.first("PRAGMA user_version", {}, &Row::int64));
         if (version > std::size(kMigrations)) throw std::runtime_error(path + ": written by a later version");
-        for (auto step = version; step < std::size(kMigrations); ++step) database.runScript(kMigrations[step]);
+        for (auto step = version; step < std::size(kMigrations); ++step)
+            database.runScript(kMigrations[step]);
     });
     return database;
 }

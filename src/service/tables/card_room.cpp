@@ -24,8 +24,10 @@ Appeal appealOf(const Table& table, UserId user) {
 
 CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
     : database_(database), accounts_(accounts), dealer_(dealer) {
-    const auto known = database_.all("SELECT id, scheme_id, stamped_until FROM card_tables", {},
-                                     [](Row& row) { return std::tuple{row.int32(), row.int32(), row.int64()}; });
+    const auto known =
+        database_.all("SELECT id, scheme_id, stamped_until FROM card_tables", {}, [](Row& row) {
+            return std::tuple{row.int32(), row.int32(), row.int64()};
+        });
     for (const auto& [id, schemeId, stampedUntil] : known) add(id, schemeId, stampedUntil);
 }
 

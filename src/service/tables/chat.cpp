@@ -24,7 +24,9 @@ std::vector<ChatLine> Chat::history(TableId table) {
     return database_.all(
         "SELECT user_id, name, text, sent_at FROM messages JOIN users ON users.id = user_id "
         "WHERE table_id = ? ORDER BY messages.id DESC",
-        {table}, [](Row& row) { return ChatLine{row.int32(), row.text(), row.text(), row.int64()}; });
+        {table}, [](Row& row) {
+            return ChatLine{row.int32(), row.text(), row.text(), row.int64()};
+        });
 }
 
 }  // namespace service

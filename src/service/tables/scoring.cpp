@@ -29,7 +29,8 @@ RowPoints playerPoints(const Hand& banker, const Hand& player, poker::StraightRa
     if (banker.misSet) return spreadOverRows(kRows);
     if (player.misSet) return spreadOverRows(-kRows);
 
-    const std::vector<int> rows = Poker::compareAll(banker.arrangement.cards, player.arrangement.cards, ranking);
+    const std::vector<int> rows =
+        Poker::compareAll(banker.arrangement.cards, player.arrangement.cards, ranking);
     return {rows[0], rows[1], rows[2]};
 }
 
@@ -63,7 +64,8 @@ void scoreDeal(Seats& seats, int bankerPosition, poker::StraightRanking ranking)
         if (&player == &banker) continue;
         Hand& hand = player.hand;
         hand.points = playerPoints(banker.hand, hand, ranking);
-        hand.won = std::max(hand.bet * std::accumulate(hand.points.begin(), hand.points.end(), 0), -player.chips);
+        hand.won =
+            std::max(hand.bet * std::accumulate(hand.points.begin(), hand.points.end(), 0), -player.chips);
         bank += std::max<Chips>(-hand.won, 0);
     }
     shareBank(seats, bank);

@@ -53,8 +53,8 @@ struct Seat {
     Chips chips = 0;  ///< For a person, a part of `user.balance`.
     Chips buyIn = 0;  ///< What `chips` would be without this game's wins and losses.
     Hand hand;
-    std::optional<User> waiting;  ///< Takes over from the robot at the next deal.
-    bool leaving = false;         ///< Has quit, but holds cards that must be played out.
+    std::optional<User> waiting;              ///< Takes over from the robot at the next deal.
+    bool leaving = false;                     ///< Has quit, but holds cards that must be played out.
     std::optional<Arrangement> lastAccepted;  ///< Outlives the deal, to recognise a late repeat.
 };
 

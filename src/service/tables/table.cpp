@@ -96,7 +96,8 @@ bool Table::phaseIsOver() const {
         case Phase::Shuffle: return elapsed >= kShuffleSeconds || !hasPeople();
         case Phase::WaitBet: return elapsed >= kBettingSeconds || allHave(Progress::BetConfirmed);
         case Phase::SetUpCard: return elapsed >= kArrangingSeconds || allHave(Progress::CardsSetUp);
-        case Phase::CloseBanker: return elapsed >= kSettlingSeconds || std::ranges::none_of(seats_, isSettling);
+        case Phase::CloseBanker:
+            return elapsed >= kSettlingSeconds || std::ranges::none_of(seats_, isSettling);
         case Phase::WaitOtherPlayers: return elapsed >= kRestSeconds || !hasPeople();
     }
     return false;

@@ -71,8 +71,8 @@ void Table::adjustChips(UserId user, Chips chips) {
     Seat& seat = seatOf(user);
     if (chips == seat.chips) return;
     require(!cardsAreDealt(), Fault::Conflict, "the cards are dealt");
-    require(chips >= scheme_.minBuyIn && chips <= std::min(scheme_.maxBuyIn, seat.user.balance), Fault::Invalid,
-            "the amount is outside the buy-in range or the balance");
+    require(chips >= scheme_.minBuyIn && chips <= std::min(scheme_.maxBuyIn, seat.user.balance),
+            Fault::Invalid, "the amount is outside the buy-in range or the balance");
 
     seat.setChips(chips);
     seat.hand.heardFrom = true;
