@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
-#include "engine/events/subscription.h"
+#include "engine/events/event_bus.h"
 
 namespace sanvoria {
 
@@ -24,10 +25,14 @@ public:
     struct Steps {
         std::function<void()> send;
         std::function<void()> done = {};
+        /// In place of `done`, for an event that carries an id beside its result.
+        std::function<void(int id)> received = {};
         /// Takes a result other than `kSucceeded` and `kFailed`, which without it counts as a failure.
         std::function<void(int result)> refused = {};
         /// After the last attempt.
         std::function<void()> failed = {};
+        /// When set, answers that carry another id belong to another request and are passed over.
+        std::optional<int> id = {};
     };
 
     RetriedRequest() = default;
@@ -39,7 +44,7 @@ public:
     bool isRunning() const { return static_cast<bool>(listener_); }
 
 private:
-    void onResult(int result, const Steps& steps);
+    void onAnswer(const engine::Event& answer, const Steps& steps);
 
     engine::Subscription listener_;
     int attempts_ = 0;

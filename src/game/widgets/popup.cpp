@@ -1,0 +1,36 @@
+#include "game/widgets/popup.h"
+
+#include "game/core/translation.h"
+
+namespace sanvoria {
+
+void Popup::report(int button) {
+    if (callback_ && !closing_) callback_(button);
+}
+
+void Popup::addFrame() {
+    loadSheets({"popup"});
+    addPicture("popup.png", {.at = kFrameAt, .size = kFrameSize});
+}
+
+engine::Sprite& Popup::addTitle(std::string_view picture) {
+    return addPicture(translatedPicture(picture), {.at = kTitleAt, .size = kTitleSize});
+}
+
+Button Popup::reportingButton(std::string_view stem, int tag) {
+    return {.faces = buttonFaces(stem), .onPress = [this, tag] { report(tag); }, .placement = {.tag = tag}};
+}
+
+engine::MenuItem& Popup::addBottomButton(std::string_view stem, int tag) {
+    Button button = reportingButton(stem, tag);
+    button.placement.at = kBottomAt;
+    return addButton(std::move(button));
+}
+
+void Popup::beginClosing() {
+    closing_ = true;
+    setChildrenTakeInput(false);
+    stopAllActions();
+}
+
+}  // namespace sanvoria

@@ -1,0 +1,42 @@
+#include "game/widgets/screen.h"
+
+#include "engine/nodes/color_layer.h"
+#include "engine/scene/director.h"
+#include "game/core/audio_manager.h"
+#include "game/core/utils.h"
+
+namespace sanvoria {
+
+engine::Rect Screen::visibleArea() {
+    return engine::Director::getInstance().visibleArea();
+}
+
+void Screen::addDimLayer() {
+    dimLayer_ = &add<engine::ColorLayer>({.at = visible_.centre(), .z = PopupSlot::kUsualZ - 1, .hidden = true},
+                                         engine::kBlack.withAlpha(76), visible_.size);
+}
+
+void Screen::setBackKeyHandler(std::function<void()> onBack) {
+    setKeyHandler({.released = [onBack = std::move(onBack)](engine::Key key) {
+        AudioManager::getInstance().playEffect(kClickSound);
+        if (key == engine::Key::Back) onBack();
+    }});
+}
+
+float Screen::popupScale() const {
+    if (Utils::smallerThan3To2()) return 0.9F;
+    // On the narrowest phones the frame would reach past both edges at 0.95.
+    return Utils::heightToWidthGreaterThan2() ? std::min(0.95F, visible_.size.width / kWindow.width * 1.02F) : 1;
+}
+
+void Screen::onPopupShown() {
+    if (dimLayer_) dimLayer_->setVisible(true);
+}
+
+void Screen::onPopupRemoved() {
+    engine::FrameCache::getInstance().purgeUnused();
+    setUpBatchNodes();
+    if (dimLayer_ && !hasPopup()) dimLayer_->setVisible(false);
+}
+
+}  // namespace sanvoria
