@@ -13,7 +13,9 @@ constexpr auto routeTo = [](const auto&... arguments) {
 };
 
 struct EmptyScene {
-    static std::shared_ptr<engine::Node> createScene(const auto&...) { return std::make_shared<engine::Node>(); }
+    static std::shared_ptr<engine::Node> createScene(const auto&...) {
+        return std::make_shared<engine::Node>();
+    }
 };
 
 }  // namespace

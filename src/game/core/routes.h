@@ -25,8 +25,8 @@ struct SyncInfo {
     int exceptGameID = 0;
 };
 
-/// The ways from one screen to the next, so that screens need not know each other. The application binds them;
-/// each replaces the running scene once the current handler is over.
+/// The ways from one screen to the next, so that screens need not know each other. The application binds
+/// them; each replaces the running scene once the current handler is over.
 struct Routes {
     static Routes& getInstance() { return base::instance<Routes>(); }
 

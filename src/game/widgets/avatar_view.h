@@ -3,12 +3,13 @@
 #include <string>
 
 #include "game/core/player.h"
+#include "game/widgets/retried_download.h"
 #include "game/widgets/widget.h"
 
 namespace sanvoria {
 
-/// A player's face in a square: a built-in avatar, or a picture that it downloads if need be. Whatever it is told
-/// last holds, so a late download never shows up under another player's name.
+/// A player's face in a square: a built-in avatar, or a picture that it downloads if need be. Whatever it is
+/// told last holds, so a late download never shows up under another player's name.
 class AvatarView : public Widget {
 public:
     static constexpr int kAvatarCount = 70;
@@ -32,6 +33,8 @@ public:
     void setPlayer(const Player& player);
 
 private:
+    void onExit() override { forgetPicture(); }
+
     void showFrame(std::string_view frame);
     void showFile(const std::string& path);
     void fit();
@@ -42,7 +45,7 @@ private:
     engine::Sprite& sprite_;
     /// Of the picture that is shown or on its way.
     std::string signature_;
-    engine::Subscription download_;
+    RetriedDownload download_;
 };
 
 }  // namespace sanvoria

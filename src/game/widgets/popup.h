@@ -54,8 +54,8 @@ protected:
         };
         return add<engine::TableView>(
             {.at = {0, list.bottom + list.height / 2}, .z = list.z}, engine::Size{kListWidth, list.height},
-            engine::TableSource{list.rowHeight, list.count, [] { return std::make_shared<Row>(); }, onRow(list.fill),
-                                onRow(list.touched), onRow(list.highlighted)});
+            engine::TableSource{list.rowHeight, list.count, [] { return std::make_shared<Row>(); },
+                                onRow(list.fill), onRow(list.touched), onRow(list.highlighted)});
     }
 
 private:

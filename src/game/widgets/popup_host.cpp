@@ -44,7 +44,8 @@ void PopupHost::removeLayer(PopupSlot slot) {
 }
 
 bool PopupHost::hasPopup() const {
-    return std::ranges::any_of(children(), [](const auto& child) { return dynamic_cast<Popup*>(child.get()); });
+    return std::ranges::any_of(children(),
+                               [](const auto& child) { return dynamic_cast<Popup*>(child.get()); });
 }
 
 }  // namespace sanvoria

@@ -17,7 +17,8 @@ struct PopupSlot {
 
     /// Each owner names its tags in an enumeration of its own.
     template <class Tag>
-    requires std::is_enum_v<Tag> constexpr PopupSlot(Tag tag, int z = kUsualZ, std::optional<float> scale = {})
+    requires std::is_enum_v<Tag>
+    constexpr PopupSlot(Tag tag, int z = kUsualZ, std::optional<float> scale = {})
         : tag(static_cast<int>(tag)), z(z), scale(scale) {}
 
     int tag;

@@ -4,8 +4,9 @@ namespace sanvoria {
 
 PopupSprite::PopupSprite(Mode mode, const std::string& text) {
     addFrame();
-    auto buttons = mode == Mode::YES_NO ? std::vector{reportingButton("yes", kYes), reportingButton("no", kNo)}
-                                        : std::vector{reportingButton("back")};
+    auto buttons = mode == Mode::YES_NO
+                       ? std::vector{reportingButton("yes", kYes), reportingButton("no", kNo)}
+                       : std::vector{reportingButton("back")};
     for (Button& button : buttons) button.placement.size = {82, 82};
     buttons_ = &addRow(std::move(buttons), 10, {.at = kBottomAt});
     checkbox_ = &add<Checkbox>({.at = {0, -317}, .hidden = true}, selected);

@@ -19,7 +19,9 @@ public:
     void setBalance(std::int64_t amount, bool animated, bool withSign = true);
     void setSelected(bool selected) { highlightLayer_->setVisible(selected); }
     void setAvatarIndex(int index) { avatar_->setAvatarIndex(index); }
-    void setAvatarUrl(const std::string& signature, const std::string& url) { avatar_->setAvatarUrl(signature, url); }
+    void setAvatarUrl(const std::string& signature, const std::string& url) {
+        avatar_->setAvatarUrl(signature, url);
+    }
     AvatarView& avatar() { return *avatar_; }
 
 private:

@@ -12,8 +12,9 @@ engine::Rect Screen::visibleArea() {
 }
 
 void Screen::addDimLayer() {
-    dimLayer_ = &add<engine::ColorLayer>({.at = visible_.centre(), .z = PopupSlot::kUsualZ - 1, .hidden = true},
-                                         engine::kBlack.withAlpha(76), visible_.size);
+    dimLayer_ =
+        &add<engine::ColorLayer>({.at = visible_.centre(), .z = PopupSlot::kUsualZ - 1, .hidden = true},
+                                 engine::kBlack.withAlpha(76), visible_.size);
 }
 
 void Screen::setBackKeyHandler(std::function<void()> onBack) {
@@ -25,8 +26,7 @@ void Screen::setBackKeyHandler(std::function<void()> onBack) {
 
 float Screen::popupScale() const {
     if (Utils::smallerThan3To2()) return 0.9F;
-    // On the narrowest phones the frame would reach past both edges at 0.95.
-    return Utils::heightToWidthGreaterThan2() ? std::min(0.95F, visible_.size.width / kWindow.width * 1.02F) : 1;
+    return Utils::heightToWidthGreaterThan2() ? 0.95F : 1;
 }
 
 void Screen::onPopupShown() {

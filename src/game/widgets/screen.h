@@ -12,8 +12,8 @@ protected:
     /// Calls `onBack` when the back key is released; every key clicks.
     void setBackKeyHandler(std::function<void()> onBack);
 
-    /// Loads the screen's sprite sheets. The screen calls it when it is built, and it runs again after the purge
-    /// that follows every popup.
+    /// Loads the screen's sprite sheets. The screen calls it when it is built, and it runs again after the
+    /// purge that follows every popup.
     virtual void setUpBatchNodes() {}
 
     engine::Point popupPosition() const override { return kWindowCentre; }

@@ -35,7 +35,8 @@ Widget::Widget() {
 void Widget::place(engine::Node& part, const Placement& placement) {
     part.setPosition(placement.at);
     if (placement.size != engine::Size{}) {
-        NodewerkUtils::scaleToPixel(part, static_cast<int>(placement.size.width), static_cast<int>(placement.size.height));
+        NodewerkUtils::scaleToPixel(part, static_cast<int>(placement.size.width),
+                                    static_cast<int>(placement.size.height));
     } else if (placement.scale != 1) {
         part.setScale(placement.scale);
     }
@@ -51,9 +52,9 @@ engine::Label& Widget::addLabel(std::string_view text, const TextStyle& style, c
     // The bitmap fonts have their edges and shadows baked in.
     const bool isBitmap = style.font.ends_with(".fnt");
     const auto shadow = style.shadow && !isBitmap ? std::optional(kTextShadow) : std::nullopt;
-    return add<engine::Label>(placement,
-                              isBitmap ? engine::bitmapFont(style.font) : engine::trueTypeFont(style.font, style.size),
-                              engine::LabelStyle{style.box, style.align, style.verticalAlign, style.color, shadow}, text);
+    return add<engine::Label>(
+        placement, isBitmap ? engine::bitmapFont(style.font) : engine::trueTypeFont(style.font, style.size),
+        engine::LabelStyle{style.box, style.align, style.verticalAlign, style.color, shadow}, text);
 }
 
 engine::MenuItem& Widget::addButton(Button button) {

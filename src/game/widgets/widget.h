@@ -63,8 +63,8 @@ inline engine::ButtonFaces translatedButtonFaces(std::string_view stem) {
 void loadSheets(std::initializer_list<std::string_view> names,
                 engine::PixelFormat format = engine::PixelFormat::Rgba4444);
 
-/// The base of everything the game shows. It has no size: its owner places it by its centre, and its parts stand
-/// at offsets from there.
+/// The base of everything the game shows. It has no size: its owner places it by its centre, and its parts
+/// stand at offsets from there.
 class Widget : public engine::Node {
 public:
     Widget();
