@@ -29,7 +29,8 @@ int bitsOfKey(const std::string& base64) {
 TEST_F(JavaBridge, ExportsOnlyTheLoadEntryAndTheSixteenNativeMethods) {
     const auto names = exportedNames();
     EXPECT_THAT(names, Contains(StartsWith("Java_com_zorbela_lib_ZBPaymentManager_")).Times(16));
-    EXPECT_THAT(names, Each(AnyOf("JNI_OnLoad", StartsWith("Java_com_zorbela_lib_ZBPaymentManager_"))));
+    EXPECT_THAT(names, Contains("JNI_OnLoad"));
+    EXPECT_THAT(names, SizeIs(17));
 }
 
 TEST_F(JavaBridge, ReachesEveryJavaMethodWithItsArguments) {
