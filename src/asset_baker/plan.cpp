@@ -2,6 +2,7 @@
 
 #include "asset_baker/fonts/bitmap_fonts.h"
 #include "asset_baker/fonts/outline_fonts.h"
+#include "asset_baker/pictures/pictures.h"
 #include "asset_baker/sounds/sounds.h"
 #include "asset_baker/texts/languages.h"
 
@@ -9,8 +10,8 @@ namespace asset_baker {
 
 Jobs planJobs(const std::string& sources) {
     using Planner = Jobs (*)(const std::string& sources);
-    const std::vector<Planner> planners = {planSounds, planOutlineFonts, planBitmapFonts, planLanguages,
-                                           planVoiceOvers};
+    const std::vector<Planner> planners = {planSounds,      planOutlineFonts, planPictures,
+                                           planBitmapFonts, planLanguages,    planVoiceOvers};
 
     Jobs jobs;
     for (const Planner plan : planners) {

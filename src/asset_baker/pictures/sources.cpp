@@ -1,0 +1,126 @@
+#include "asset_baker/pictures/sources.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "asset_baker/files.h"
+#include "asset_baker/job.h"
+#include "base/format.h"
+
+namespace asset_baker {
+namespace {
+
+/// Keyed by the file's name without its extension.
+std::map<std::string, pugi::xml_document> parseAll(const std::string& folder, std::string_view extension) {
+    std::error_code error;
+    const std::filesystem::directory_iterator files(folder, error);
+    if (error) throw BakeError(base::format("cannot read %s: %s", folder, error.message()));
+
+    std::map<std::string, pugi::xml_document> documents;
+    for (const std::filesystem::path& file : files) {
+        if (file.extension() != extension) continue;
+        const std::string text = readFile(file);
+        if (const auto parsed = documents[file.stem()].load_string(text.c_str()); !parsed) {
+            const auto line = 1 + std::ranges::count(text.substr(0, parsed.offset), '\n');
+            throw BakeError(base::format("%s:%d: %s", file.string(), line, parsed.description()));
+        }
+    }
+    return documents;
+}
+
+struct Range {
+    int first = 0;
+    int last = 0;
+};
+
+Range parseRange(const std::string& text) {
+    Range range;
+    if (std::sscanf(text.c_str(), "%5d..%5d", &range.first, &range.last) != 2)
+        throw BakeError(base::format("\"%s\" is no range such as 0..9", text));
+    return range;
+}
+
+std::vector<Values> count(const std::string& counter, Range range) {
+    std::vector<Values> rows;
+    for (int number = range.first; number <= range.last; ++number)
+        rows.emplace_back().set(counter, std::to_string(number));
+    return rows;
+}
+
+}  // namespace
+
+Values valuesOf(pugi::xml_node element) {
+    Values values;
+    for (const pugi::xml_attribute attribute : element.attributes())
+        values.set(attribute.name(), attribute.value());
+    return values;
+}
+
+PictureSources::PictureSources(const std::string& folder)
+    : manifests_(parseAll(folder, ".xml")), templates_(parseAll(folder + "templates", ".svg")) {
+    for (const pugi::xml_node values : declarations("values")) shared_ = shared_.with(valuesOf(values));
+    for (const pugi::xml_node list : declarations("list")) addList(list);
+}
+
+std::vector<pugi::xml_node> PictureSources::declarations(const char* name) const {
+    std::vector<pugi::xml_node> found;
+    for (const auto& [file, manifest] : manifests_) {
+        for (const pugi::xml_node element : manifest.document_element().children(name))
+            found.push_back(element);
+    }
+    return found;
+}
+
+pugi::xml_node PictureSources::findTemplate(const std::string& name) const {
+    if (!templates_.contains(name)) throw BakeError(base::format("there is no template \"%s\"", name));
+    return templates_.at(name).document_element();
+}
+
+void PictureSources::addList(pugi::xml_node list) {
+    const std::string id = list.attribute("id").value();
+    if (lists_.contains(id)) throw BakeError(base::format("there are two lists \"%s\"", id));
+    std::vector<Values>& rows = lists_[id];
+    for (const pugi::xml_node row : list.children("row")) {
+        Values values = valuesOf(list).with(valuesOf(row));
+        if (const auto counter = list.attribute("counter"))
+            values.set(counter.value(), std::to_string(rows.size()));
+        rows.push_back(std::move(values));
+    }
+}
+
+std::vector<Values> PictureSources::rowsOf(const std::string& term) const {
+    const std::size_t split = term.find_first_of("=[");
+    const std::string name = term.substr(0, split);
+    if (split != term.npos && term[split] == '=') return count(name, parseRange(term.substr(split + 1)));
+    if (!lists_.contains(name)) throw BakeError(base::format("there is no list \"%s\"", name));
+
+    const std::vector<Values>& list = lists_.at(name);
+    if (split == term.npos) return list;
+    const Range part = parseRange(term.substr(split + 1));
+    std::vector<Values> rows;
+    for (int index = std::max(part.first, 0); index <= part.last && index < std::ssize(list); ++index)
+        rows.push_back(list[index]);
+    return rows;
+}
+
+std::vector<Values> PictureSources::repetitions(pugi::xml_node element, const Values& values) const {
+    std::vector<Values> all{values};
+    std::istringstream terms(values.fill(element.attribute("each").value()));
+    for (std::string term; terms >> term;) {
+        const std::vector<Values> rows = rowsOf(term);
+        std::vector<Values> multiplied;
+        for (const Values& outer : all) {
+            for (const Values& row : rows) multiplied.push_back(outer.with(row));
+        }
+        all = std::move(multiplied);
+    }
+    std::erase_if(all, [&](const Values& one) {
+        const std::string condition = one.fill(element.attribute("if").as_string("1"));
+        return condition.empty() || condition == "0";
+    });
+    return all;
+}
+
+}  // namespace asset_baker
