@@ -1,6 +1,7 @@
 #include "support/loopback_server.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -19,7 +20,8 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using asio::ip::tcp;
 
-void serveHttp(const LoopbackServer::HttpHandler& handler, tcp::socket& socket) {
+template <class Socket>
+void serveHttp(const LoopbackServer::HttpHandler& handler, Socket& socket) {
     beast::flat_buffer buffer;
     for (;;) {
         http::request<http::string_body> message;
@@ -117,7 +119,20 @@ private:
 
 LoopbackServer::LoopbackServer(HttpHandler handler)
     : scheme_("http"),
-      listener_(std::make_unique<Listener>(std::bind_front(serveHttp, std::move(handler)))) {}
+      listener_(std::make_unique<Listener>(std::bind_front(serveHttp<tcp::socket>, std::move(handler)))) {}
+
+LoopbackServer::LoopbackServer(HttpHandler handler, const std::string& certificate,
+                               const std::string& privateKey)
+    : scheme_("https") {
+    const auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_server);
+    tls->use_certificate_chain_file(certificate);
+    tls->use_private_key_file(privateKey, asio::ssl::context::pem);
+    listener_ = std::make_unique<Listener>([tls, handler = std::move(handler)](tcp::socket& socket) {
+        asio::ssl::stream<tcp::socket&> stream(socket, *tls);
+        stream.handshake(asio::ssl::stream_base::server);
+        serveHttp(handler, stream);
+    });
+}
 
 LoopbackServer::LoopbackServer(WebSocketHandler handler)
     : scheme_("ws"),

@@ -40,11 +40,13 @@ public:
     using WebSocketHandler = std::function<void(const Channel&)>;
 
     explicit LoopbackServer(HttpHandler handler);
+    /// Speaks https, with those PEM files.
+    LoopbackServer(HttpHandler handler, const std::string& certificate, const std::string& privateKey);
     explicit LoopbackServer(WebSocketHandler handler);
     /// Cuts every connection and waits for the handlers.
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:port" or "ws://127.0.0.1:port", then the path.
+    /// The scheme that the server speaks, "://127.0.0.1:", the port, then the path.
     std::string url(std::string_view path = {}) const;
 
     /// How many have been accepted.

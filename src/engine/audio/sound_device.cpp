@@ -1,5 +1,7 @@
 #include "engine/audio/sound_device.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 #include "base/instance.h"
@@ -15,7 +17,11 @@ SoundDevice& SoundDevice::getInstance() {
 }
 
 SoundDevice::SoundDevice() = default;
-SoundDevice::~SoundDevice() = default;
+
+SoundDevice::~SoundDevice() {
+    // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+    if (worker_) worker_->post(SDL_TLSCleanup);
+}
 
 bool SoundDevice::loopMusic(std::string_view name) {
     const auto path = prepareToPlay(name);

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "engine/net/http_client.h"
+#include "service/http/certificate.h"
 #include "support/await.h"
 #include "support/loopback_server.h"
 #include "support/sandbox.h"
@@ -81,6 +82,20 @@ TEST_F(CurlTransportTest, SpeaksNothingButHttpAlsoAfterARedirect) {
         EXPECT_FALSE(fetchRedirectedTo(url).succeeded) << url;
     }
     EXPECT_EQ(other.connections(), 0u);
+}
+
+TEST_F(CurlTransportTest, TrustsOnlyTheCertificateItWasToldToTrust) {
+    const base::TemporaryFolder otherFolder;
+    const auto own = service::provideCertificate(path(), "");
+    const auto strangers = service::provideCertificate(otherFolder.path(), "");
+    const LoopbackServer secure([](const LoopbackServer::Request&) { return Reply(); }, own.certificate,
+                                own.privateKey);
+
+    EXPECT_THAT(fetch({.url = secure.url()}).error, HasSubstr("certificate"));
+    client().trustCertificate(own.certificate);
+    EXPECT_TRUE(fetch({.url = secure.url()}).isOk());
+    client().trustCertificate(strangers.certificate);
+    EXPECT_THAT(fetch({.url = secure.url()}).error, HasSubstr("certificate"));
 }
 
 TEST_F(CurlTransportTest, RefusesAHeaderThatWouldSmuggleAnother) {
