@@ -1,0 +1,33 @@
+#include "game/table_screen/widgets/progress_sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sanvoria {
+
+ProgressSprite::ProgressSprite() {
+    constexpr Placement kDial{.scale = 0.8F};
+    constexpr int kBeforeOtherUpdates = -2;
+
+    addPicture("timer_background.png", kDial);
+    ring_ = &add<engine::RadialTimer>(kDial, "timer_foreground.png");
+    addPicture("timer_overlay.png", kDial);
+    numberLabel_ = &addLabel("", {.font = "fonts/progress.fnt", .box = {140, 42}});
+    everyFrame([this](float seconds) { update(seconds); }, kBeforeOtherUpdates);
+}
+
+void ProgressSprite::setTarget(int seconds) {
+    target = seconds;
+    elapsed = 0;
+    numberLabel_->setText(std::to_string(seconds));
+}
+
+void ProgressSprite::update(float seconds) {
+    const auto total = static_cast<float>(target);
+    if (elapsed >= total) return;
+    elapsed = std::min(elapsed + seconds, total);
+    ring_->setPercent(100 * elapsed / total);
+    numberLabel_->setText(std::to_string(std::llround(std::ceil(total - elapsed))));
+}
+
+}  // namespace sanvoria
