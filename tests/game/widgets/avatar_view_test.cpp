@@ -1,0 +1,83 @@
+#include "game/widgets/avatar_view.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "game/widgets/result_player_sprite.h"
+#include "support/game_driver.h"
+
+namespace sanvoria {
+namespace {
+
+class Avatars : public testing::Test {
+protected:
+    Avatars() {
+        game.passGate();
+        EXPECT_TRUE(engine::savePng({2, 1, std::vector<std::uint8_t>(8, 255)}, game.path() + "source.png"));
+    }
+
+    void answer(std::string_view url) { game.peer().answer(url, *base::readFile(game.path() + "source.png")); }
+    const engine::Sprite& face() const { return dynamic_cast<engine::Sprite&>(*view.children().front()); }
+
+    support::GameDriver game;
+    Screen& screen = game.showBackdrop();
+    AvatarView& view = screen.add<AvatarView>({}, 90);
+};
+
+TEST_F(Avatars, OnlyNumbersWithAPictureShowOne) {
+    for (const auto& [index, frame] : {std::pair{0, "avatar0.png"}, {69, "avatar69.png"}, {100, "avatar100.png"},
+                                       {70, "avatar_empty.png"}, {-1, "avatar_empty.png"}}) {
+        view.setAvatarIndex(index);
+        EXPECT_EQ(face().frameName(), frame);
+    }
+}
+
+TEST_F(Avatars, APictureIsFetchedOnceThenReadFromDiskUnlessTheViewRefreshes) {
+    view.setAvatarUrl("7_99", "https://pictures.example/a");
+    view.setAvatarUrl("7_99", "https://pictures.example/a");
+    EXPECT_EQ(face().frameName(), "avatar_empty.png");
+    answer("/a");
+    EXPECT_EQ(face().frameName(), "avatar7_99.png");
+    EXPECT_EQ(face().scaledSize(), (engine::Size{90, 90}));
+
+    view.setAvatarIndex(1);
+    view.setAvatarUrl("7_99", "https://pictures.example/a");
+    EXPECT_EQ(face().frameName(), "avatar7_99.png");
+    EXPECT_EQ(game.peer().count(), 1U);
+
+    screen.add<AvatarView>({}, 103, AvatarView::Cache::Refresh).setAvatarUrl("7_99", "https://pictures.example/a");
+    EXPECT_EQ(game.peer().count(), 2U);
+}
+
+TEST_F(Avatars, ALateDownloadLeavesTheNextPlayersFaceAlone) {
+    view.setAvatarUrl("../../7", "https://pictures.example/a");
+    view.setAvatarIndex(3);
+    answer("/a");
+    EXPECT_EQ(face().frameName(), "avatar3.png");
+
+    view.setAvatarUrl("../../7", "https://pictures.example/a");
+    EXPECT_NE(face().frameName(), "avatar_empty.png") << "the reader finds what the downloader wrote";
+}
+
+TEST_F(Avatars, AfterThreeFailuresItGivesUpUntilAskedAgain) {
+    game.peer().alwaysAnswer("", "gone", 404);
+    for (const std::size_t attempts : {3, 6}) {
+        view.setAvatarUrl("7_99", "https://pictures.example/a");
+        game.run(1);
+        EXPECT_EQ(game.peer().count(), attempts);
+        EXPECT_EQ(face().frameName(), "avatar_empty.png");
+    }
+}
+
+TEST_F(Avatars, AResultRowEndsOnTheLatestAmount) {
+    auto& row = screen.add<ResultPlayerSprite>({});
+    row.setBalance(1500, false);
+    row.setBalance(7, true);
+    row.setBalance(2'500'000'000, true, false);
+    EXPECT_TRUE(game.seesText("+$1,500"));
+    game.run(0.3);
+    EXPECT_EQ(game.labels("$").front()->text(), "$2.5000000B");
+}
+
+}  // namespace
+}  // namespace sanvoria
