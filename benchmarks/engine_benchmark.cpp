@@ -7,8 +7,8 @@
 
 namespace {
 
-/// Target: 0.5 ms. Presenting is the graphics driver's time, so it is left out. Laying a label out allocates, so
-/// no allocations also means that no unchanged label was laid out again.
+/// Target: 0.5 ms. Presenting is the graphics driver's time, so it is left out. Laying a label out allocates,
+/// so no allocations also means that no unchanged label was laid out again.
 void frameOf300SpritesAnd40Labels(benchmark::State& state) {
     support::GameDriver game;
     game.director().setViewOptions({engine::ViewOptions::Kind::Offscreen});
@@ -21,7 +21,8 @@ void frameOf300SpritesAnd40Labels(benchmark::State& state) {
     }
     std::vector<engine::Label*> labels;
     for (int index = 0; index < 40; ++index) {
-        const auto style = index % 2 ? sanvoria::TextStyle{.size = 24} : sanvoria::TextStyle{"fonts/balance.fnt"};
+        const auto style =
+            index % 2 ? sanvoria::TextStyle{.size = 24} : sanvoria::TextStyle{"fonts/balance.fnt"};
         labels.push_back(&screen.addLabel("$2,000,000", style, {.at = {320, index * 28.0F}}));
     }
     game.step();
@@ -38,7 +39,8 @@ void frameOf300SpritesAnd40Labels(benchmark::State& state) {
         game.director().view()->present();
         state.ResumeTiming();
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(frameOf300SpritesAnd40Labels)->Unit(benchmark::kMicrosecond)->Iterations(300);
 

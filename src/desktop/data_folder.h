@@ -7,7 +7,8 @@ namespace desktop {
 /// The folder that the game keeps everything in, claimed for this process alone.
 class DataFolder {
 public:
-    /// Makes it if need be. Throws `std::runtime_error` when it cannot be written or another game is using it.
+    /// Makes it if need be. Throws `std::runtime_error` when it cannot be written or another game is using
+    /// it.
     explicit DataFolder(std::string path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

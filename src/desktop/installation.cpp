@@ -14,7 +14,8 @@ Installation::Installation(const Options& options) : folder_(options.dataFolder)
     }
     files.setWritablePath(folder_.forPlayer(options.service));
 
-    if (options.service.empty()) ownServices_.emplace(service::ServerOptions{.dataFolder = folder_.forServices()});
+    if (options.service.empty())
+        ownServices_.emplace(service::ServerOptions{.dataFolder = folder_.forServices()});
     auto& addresses = sanvoria::ServiceAddresses::getInstance();
     addresses.gameHost = addresses.leaderboardHost = ownServices_ ? ownServices_->address() : options.service;
     engine::HttpClient::getInstance().trustCertificate(ownServices_ ? ownServices_->certificatePath()

@@ -8,8 +8,8 @@
 
 namespace desktop {
 
-/// What the game finds around itself on a desktop: a folder to write to, and services to talk to. When it ends,
-/// the game has saved and stopped first, and the services after it.
+/// What the game finds around itself on a desktop: a folder to write to, and services to talk to. When it
+/// ends, the game has saved and stopped first, and the services after it.
 class Installation {
 public:
     /// Throws a `std::exception` that says what stands in the way.

@@ -6,7 +6,6 @@
 #include "base/log.h"
 #include "desktop/installation.h"
 #include "desktop/options.h"
-#include "desktop/phone.h"
 #include "engine/window/main_loop.h"
 #include "game/app/application_delegate.h"
 
@@ -21,7 +20,6 @@ void play(const desktop::Options& options) {
     base::setVerbose(options.verbose);
     base::Diagnostics::setEnabled(options.verbose);
     const desktop::Installation installation(options);
-    desktop::Phone phone;
     engine::runInWindow(sanvoria::initializeGame(), options.screenSize);
 }
 

@@ -31,15 +31,19 @@ engine::Size parseSize(const std::string& text) {
     const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2;
     if (!parsed || width < kShortestSide || height > kLongestSide || height < kSquattestShape * width ||
         height > kTallestShape * width) {
-        throw CLI::ValidationError("--size", text + " is no upright phone or tablet, such as 1080x2340 or 768x1024");
+        throw CLI::ValidationError("--size",
+                                   text + " is no upright phone or tablet, such as 1080x2340 or 768x1024");
     }
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 std::string checkAddress(const std::string& address) {
     const std::size_t colon = address.rfind(':');
-    const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || std::strchr(".-:[]", letter); };
-    const bool isAddress = colon != 0 && colon != std::string::npos && std::ranges::all_of(address, isPlain) &&
+    const auto isPlain = [](unsigned char letter) {
+        return std::isalnum(letter) || std::strchr(".-:[]", letter);
+    };
+    const bool isAddress = colon != 0 && colon != std::string::npos &&
+                           std::ranges::all_of(address, isPlain) &&
                            CLI::Range(1, 65535)(address.substr(colon + 1)).empty();
     return isAddress ? "" : address + " is not of the form HOST:PORT";
 }
@@ -57,9 +61,10 @@ std::variant<Options, Reply> parseCommandLine(const std::vector<std::string>& ar
            "--size", [&](const std::string& text) { options.screenSize = parseSize(text); },
            "The phone's shape; 640x1136 unless given")
         ->type_name("WxH");
-    auto* service = app.add_option("--service", options.service, "Play on a sanvoria-service, not on your own")
-                        ->type_name("HOST:PORT")
-                        ->check(checkAddress);
+    auto* service =
+        app.add_option("--service", options.service, "Play on a sanvoria-service, not on your own")
+            ->type_name("HOST:PORT")
+            ->check(checkAddress);
     app.add_option("--trust", options.trustedCertificate, "That service's certificate.pem")
         ->type_name("FILE")
         ->check(CLI::ExistingFile.description(""))

@@ -49,7 +49,8 @@ TEST(DataFolder, ServesOneGameAtATimeAndEachServiceApart) {
     const std::string path = temporary.path() + "deep/data";
     {
         const DataFolder folder(path);
-        EXPECT_THAT([&] { DataFolder second(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
         EXPECT_NE(folder.forPlayer("a:1"), folder.forPlayer("b:1"));
         EXPECT_NE(folder.forPlayer("a:1"), folder.forPlayer(""));
     }

@@ -17,14 +17,16 @@ constexpr Color kBlue{0, 0, 255};
 constexpr Point kMiddle{320, 568};
 
 Color colorAt(const Image& image, Point point) {
-    const auto* pixel = &image.pixels.at(4 * ((image.height - 1 - static_cast<int>(point.y)) * image.width + static_cast<int>(point.x)));
+    const auto* pixel = &image.pixels.at(
+        4 * ((image.height - 1 - static_cast<int>(point.y)) * image.width + static_cast<int>(point.x)));
     return {pixel[0], pixel[1], pixel[2]};
 }
 
 int litPixels(const Image& image, const Rect& area) {
     int count = 0;
     for (int y = 0; y < area.size.height; ++y) {
-        for (int x = 0; x < area.size.width; ++x) count += colorAt(image, area.origin + Point{1.0F * x, 1.0F * y}) != kBlack;
+        for (int x = 0; x < area.size.width; ++x)
+            count += colorAt(image, area.origin + Point{1.0F * x, 1.0F * y}) != kBlack;
     }
     return count;
 }

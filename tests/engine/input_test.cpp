@@ -52,7 +52,8 @@ TEST_F(Input, OnlyTheTopmostKeyHandlerHearsKeys) {
 }
 
 TEST_F(Input, AButtonActsOnlyWhenTheTouchBeginsAndEndsOnItWhileItIsLive) {
-    auto& item = addItem<MenuItem>(scene, ButtonFaces{"tick_button_off.png", "tick_button_on.png", "tick_button_disabled.png"});
+    auto& item = addItem<MenuItem>(
+        scene, ButtonFaces{"tick_button_off.png", "tick_button_on.png", "tick_button_disabled.png"});
     input.touchBegan(kMiddle);
     EXPECT_EQ(item.frameName(), "tick_button_on.png");
     input.touchMoved({0, 0});
@@ -95,15 +96,16 @@ protected:
     std::size_t count = 100;
     int rowsMade = 0;
     TableView& list = scene.addChild(std::make_shared<TableView>(
-        Size{200, 250}, TableSource{.rowHeight = 100,
-                                    .rowCount = [this] { return count; },
-                                    .makeRow =
-                                        [this] {
-                                            ++rowsMade;
-                                            return std::make_shared<Node>();
-                                        },
-                                    .fillRow = [](Node& row, std::size_t index) { row.setName(std::to_string(index)); },
-                                    .rowTouched = [this](Node& row, std::size_t) { log += row.name(); }}));
+        Size{200, 250},
+        TableSource{.rowHeight = 100,
+                    .rowCount = [this] { return count; },
+                    .makeRow =
+                        [this] {
+                            ++rowsMade;
+                            return std::make_shared<Node>();
+                        },
+                    .fillRow = [](Node& row, std::size_t index) { row.setName(std::to_string(index)); },
+                    .rowTouched = [this](Node& row, std::size_t) { log += row.name(); }}));
 };
 
 TEST_F(List, RecyclesItsRowsAsItGlidesAndSpringsBackFromItsEnds) {

@@ -78,6 +78,7 @@ public:
 
     // Waiting and acting. When what they need does not come, these end the test with an exception.
 
+    void require(const std::function<bool()>& condition, std::string_view what);
     void waitFor(std::string_view picture);
     void waitForText(std::string_view text);
     template <class Kind>
@@ -108,7 +109,6 @@ private:
     void checkAssets();
     std::vector<engine::Node*> shownNodes();
     bool isReachable(const engine::Node& node);
-    void require(const std::function<bool()>& condition, std::string_view what);
     void tapWhenReady(const Finder& find, std::string_view what);
 
     engine::Size screen_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_driver.h"
+#include "support/online_game.h"
 
 namespace tour {
 
@@ -21,7 +21,7 @@ protected:
     /// Fails when a text ends in an ellipsis.
     void shoot(const std::string& name, double settle = 0.6);
 
-    support::GameDriver game{GetParam().screen};
+    support::OnlineGame game{GetParam().screen};
 };
 
 }  // namespace tour

@@ -16,7 +16,9 @@ protected:
         EXPECT_TRUE(engine::savePng({2, 1, std::vector<std::uint8_t>(8, 255)}, game.path() + "source.png"));
     }
 
-    void answer(std::string_view url) { game.peer().answer(url, *base::readFile(game.path() + "source.png")); }
+    void answer(std::string_view url) {
+        game.peer().answer(url, *base::readFile(game.path() + "source.png"));
+    }
     const engine::Sprite& face() const { return dynamic_cast<engine::Sprite&>(*view.children().front()); }
 
     support::GameDriver game;
@@ -25,8 +27,11 @@ protected:
 };
 
 TEST_F(Avatars, OnlyNumbersWithAPictureShowOne) {
-    for (const auto& [index, frame] : {std::pair{0, "avatar0.png"}, {69, "avatar69.png"}, {100, "avatar100.png"},
-                                       {70, "avatar_empty.png"}, {-1, "avatar_empty.png"}}) {
+    for (const auto& [index, frame] : {std::pair{0, "avatar0.png"},
+                                       {69, "avatar69.png"},
+                                       {100, "avatar100.png"},
+                                       {70, "avatar_empty.png"},
+                                       {-1, "avatar_empty.png"}}) {
         view.setAvatarIndex(index);
         EXPECT_EQ(face().frameName(), frame);
     }
@@ -45,7 +50,8 @@ TEST_F(Avatars, APictureIsFetchedOnceThenReadFromDiskUnlessTheViewRefreshes) {
     EXPECT_EQ(face().frameName(), "avatar7_99.png");
     EXPECT_EQ(game.peer().count(), 1U);
 
-    screen.add<AvatarView>({}, 103, AvatarView::Cache::Refresh).setAvatarUrl("7_99", "https://pictures.example/a");
+    screen.add<AvatarView>({}, 103, AvatarView::Cache::Refresh)
+        .setAvatarUrl("7_99", "https://pictures.example/a");
     EXPECT_EQ(game.peer().count(), 2U);
 }
 

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(Popups, OpenOnceShieldTheScreenAndDimItWhileAnyIsUp) {
     int pressesBeneath = 0;
-    const auto& beneath = screen.addButton({buttonFaces("next"), [&] { ++pressesBeneath; }, nullptr, {.at = {50, 1100}}});
+    const auto& beneath =
+        screen.addButton({buttonFaces("next"), [&] { ++pressesBeneath; }, nullptr, {.at = {50, 1100}}});
     ASSERT_TRUE(screen.popNotice(Tag::First, "one"));
     EXPECT_FALSE(screen.popNotice(Tag::First, "again"));
     game.tap(beneath);
