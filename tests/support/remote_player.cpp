@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/build_settings.h"
 #include "base/clock.h"
 #include "base/time_stamp.h"
 #include "rules/poker_master.h"
@@ -27,18 +26,52 @@ poker::CardList cardsOf(base::Json seat) {
     return cards;
 }
 
+base::Json seatOf(service::UserId user, base::Json table) {
+    for (const base::Json seat : table["chinese_poker_player_sessions"].elements()) {
+        if (seat["user_id"].asInt() == user) return seat;
+    }
+    return {};
+}
+
+JsonObject arrangementBody(const poker::CardList& cards, poker::NaturalType natural) {
+    return JsonObject().add("declare_natural_type", natural).add("cards", cards);
+}
+
 }  // namespace
+
+std::optional<Turn> turnOf(service::UserId user, base::Json table) {
+    const base::Json seat = seatOf(user, table);
+    if (!seat.exists()) return std::nullopt;
+    const auto phase = static_cast<Phase>(table["state"].asInt());
+    const auto progress = static_cast<Progress>(seat["state"].asInt());
+    const poker::TableScheme scheme(table["table_scheme_id"].asInt());
+
+    if (phase == Phase::WaitBet && progress == Progress::NoAction) {
+        const bool isBanker = seat["position"].asInt() == table["banker_position"].asInt();
+        return Turn{"confirm-bet", JsonObject().add("bet", isBanker ? 0 : scheme.minBet)};
+    }
+    if (phase == Phase::SetUpCard && progress != Progress::CardsSetUp) {
+        poker::CardList cards = cardsOf(seat);
+        poker::PokerMaster(scheme.ranking()).makeCards(cards);
+        return Turn{"set-up-cards", arrangementBody(cards, poker::NaturalType::NO_NATURAL)};
+    }
+    if (phase == Phase::CloseBanker) return Turn{"settle-amount"};
+    return std::nullopt;
+}
+
+JsonObject signUpBody(const std::string& name, service::Chips chips, std::string_view key) {
+    return portraitOf(name).add("occupation", "").add("balance", chips).add("password", kPassword).add("key", key);
+}
+
+JsonObject logInBody(const std::string& email, std::string_view password, std::string_view key) {
+    return JsonObject().add("email", email).add("password", password).add("key", key);
+}
 
 RemotePlayer::RemotePlayer(LocalServices& services, std::string name, service::Chips chips)
     : services_(services), name_(std::move(name)) {
-    const auto withSecrets = [](JsonObject body) {
-        return body.add("password", kPassword).add("key", base::settings::kWebApiKey);
-    };
-    const Answer account =
-        post("sign-up", withSecrets(portraitOf(name_).add("occupation", "").add("balance", chips)));
+    const Answer account = post("sign-up", signUpBody(name_, chips));
     id_ = account["id"].asInt();
-    token_ = post("log-in", withSecrets(JsonObject().add("email", account["email"].asString())))["token"]
-                 .asString();
+    token_ = post("log-in", logInBody(account["email"].asString()))["token"].asString();
     EXPECT_FALSE(token_.empty()) << name_ << " could not sign up: " << account["error"].asString();
 
     const service::Chips missing = chips - account["balance"].asInt64();
@@ -88,7 +121,7 @@ int RemotePlayer::bet(service::Chips amount) {
 }
 
 int RemotePlayer::arrange(const poker::CardList& cards, poker::NaturalType natural) {
-    return act("set-up-cards", JsonObject().add("declare_natural_type", natural).add("cards", cards));
+    return act("set-up-cards", arrangementBody(cards, natural));
 }
 
 int RemotePlayer::act(std::string_view name, JsonObject body) {
@@ -104,7 +137,7 @@ Phase RemotePlayer::phase() {
 }
 
 poker::CardList RemotePlayer::cards() {
-    return cardsOf(seatIn(table()));
+    return cardsOf(seatOf(id_, table().root()));
 }
 
 void RemotePlayer::step() {
@@ -115,32 +148,13 @@ void RemotePlayer::step() {
 
 void RemotePlayer::move(Pace pace) {
     const Answer document = table();
-    const base::Json seat = seatIn(document);
-    if (!seat.exists()) return;
-
+    const std::optional<Turn> turn = turnOf(id_, document.root());
+    if (!turn) return;
     const auto phase = static_cast<Phase>(document["state"].asInt());
-    const auto progress = static_cast<Progress>(seat["state"].asInt());
-    const poker::TableScheme scheme(document["table_scheme_id"].asInt());
-    const double elapsed =
-        base::now() - base::parseTimeStamp(document["state_changed_at"].asString()).value();
-
-    if (phase == Phase::WaitBet && progress == Progress::NoAction && elapsed >= pace.bet) {
-        const bool isBanker = seat["position"].asInt() == document["banker_position"].asInt();
-        EXPECT_EQ(bet(isBanker ? 0 : scheme.minBet), 200);
-    } else if (phase == Phase::SetUpCard && progress != Progress::CardsSetUp && elapsed >= pace.arrange) {
-        poker::CardList cards = cardsOf(seat);
-        poker::PokerMaster(scheme.ranking()).makeCards(cards);
-        EXPECT_EQ(arrange(cards), 200);
-    } else if (phase == Phase::CloseBanker && elapsed >= pace.settle) {
-        EXPECT_EQ(settle(), 200);
-    }
-}
-
-base::Json RemotePlayer::seatIn(const Answer& table) const {
-    for (std::size_t position = 0; position < service::kSeatCount; ++position) {
-        if (seatAt(table, position)["user_id"].asInt() == id_) return seatAt(table, position);
-    }
-    return {};
+    const double wait = phase == Phase::WaitBet ? pace.bet : phase == Phase::SetUpCard ? pace.arrange : pace.settle;
+    const double elapsed = base::now() - base::parseTimeStamp(document["state_changed_at"].asString()).value();
+    if (elapsed < wait) return;
+    EXPECT_EQ(act(turn->action, turn->body), 200) << turn->action;
 }
 
 }  // namespace support

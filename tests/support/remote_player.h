@@ -4,10 +4,25 @@
 #include <string>
 #include <string_view>
 
+#include "base/build_settings.h"
 #include "service/tables/table.h"
 #include "support/local_services.h"
 
 namespace support {
+
+inline constexpr std::string_view kPassword = "a secret of mine";
+
+base::JsonObject signUpBody(const std::string& name, service::Chips chips = 3000, std::string_view key = base::settings::kWebApiKey);
+base::JsonObject logInBody(const std::string& email, std::string_view password = kPassword, std::string_view key = base::settings::kWebApiKey);
+
+/// A table request, short of the table's id.
+struct Turn {
+    std::string action;
+    base::JsonObject body;
+};
+
+/// What a table document awaits of that user: the least bet, the arranger's arrangement, or settling.
+std::optional<Turn> turnOf(service::UserId user, base::Json table);
 
 /// Seconds into each phase at which somebody who plays along acts. The defaults are a real client's, slow
 /// enough for a watching one to see every phase.
@@ -22,7 +37,6 @@ struct Pace {
 class RemotePlayer {
 public:
     using Answer = LocalServices::Answer;
-    static constexpr std::string_view kPassword = "a secret of mine";
 
     explicit RemotePlayer(LocalServices& services, std::string name = "Remote", service::Chips chips = 3000);
     ~RemotePlayer();
@@ -61,7 +75,7 @@ public:
     /// His cards; none before the deal or without a seat.
     poker::CardList cards();
 
-    /// Does at once what the table awaits of him: the least bet, the arranger's arrangement, or settling.
+    /// Does at once what the table awaits of him.
     void takeTurn() { move({0, 0, 0}); }
     /// From now on he takes his turns by himself, in `LocalServices::step`.
     void playAlong(Pace pace = {}) { pace_ = pace; }
@@ -72,7 +86,6 @@ private:
 
     void step();
     void move(Pace pace);
-    base::Json seatIn(const Answer& table) const;
 
     LocalServices& services_;
     std::string name_;

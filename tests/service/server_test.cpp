@@ -1,0 +1,168 @@
+#include "service/server.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "base/files.h"
+#include "service/http/certificate.h"
+#include "support/await.h"
+#include "support/https_caller.h"
+#include "support/remote_player.h"
+#include "support/sandbox.h"
+
+namespace service {
+namespace {
+
+using base::JsonObject;
+using support::HttpsCaller;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::uint16_t portOf(const std::string& address) {
+    return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+}
+
+/// Sends the bytes over a plain socket, and returns once the server has hung up.
+void sendAndAwaitClose(const Server& server, std::string_view bytes) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(portOf(server.address())), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer;
+    for (char byte = 0; read(socket, &byte, 1) == 1;) answer += byte;
+    close(socket);
+    EXPECT_THAT(answer, testing::Not(HasSubstr("HTTP/")));
+}
+
+/// `sanvoria-service` as a process of its own.
+class Program {
+public:
+    explicit Program(const std::string& dataFolder) {
+        int pipeEnds[2];
+        EXPECT_EQ(pipe(pipeEnds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        const std::string path = base::programFolder() + "sanvoria-service";
+        const char* words[] = {path.c_str(), "--data-dir", dataFolder.c_str(), "--port", "0", nullptr};
+        EXPECT_EQ(posix_spawn(&process_, path.c_str(), &actions, nullptr, const_cast<char**>(words), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        for (char byte = 0; read(pipeEnds[0], &byte, 1) == 1 && byte != '\n';) readyLine += byte;
+        close(pipeEnds[0]);
+    }
+    ~Program() { stop(SIGKILL); }
+
+    std::string address() const { return readyLine.substr(readyLine.rfind('/') + 1); }
+
+    /// Gives the status of `waitpid`.
+    int stop(int signal) {
+        int status = -1;
+        if (process_ > 0 && kill(process_, signal) == 0) waitpid(std::exchange(process_, 0), &status, 0);
+        return status;
+    }
+
+    std::string readyLine;
+
+private:
+    pid_t process_ = 0;
+};
+
+class ServerTest : public testing::Test {
+protected:
+    support::Sandbox sandbox;
+    ServerOptions options{.dataFolder = sandbox.path() + "data", .hashCost = support::kCheapHashing};
+};
+
+TEST_F(ServerTest, HoldsALongPollOverHttpsWhileItAnswersOthers) {
+    const Server server(options);
+    HttpsCaller caller(server.address(), server.certificatePath());
+    ASSERT_TRUE(caller.join());
+    const auto found = caller.post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", 0));
+    const JsonObject table = JsonObject().add("game_id", found["game_id"].asInt());
+    ASSERT_EQ(caller.post("chinese-poker-games/sit", JsonObject(table).add("position", 1)).status, 200);
+
+    std::optional<Phase> polled;
+    const auto poll = [&](Phase known) {
+        caller.send("chinese-poker-games/get", JsonObject(table).add("state", known).add("timeout", 27),
+                    [&](const auto& answer) { polled = static_cast<Phase>(answer["state"].asInt()); });
+        EXPECT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
+    };
+    poll(Phase::Shuffle);
+    EXPECT_FALSE(polled);
+    sandbox.clock().advance(1);
+    ASSERT_TRUE(support::await([&] { return polled.has_value(); }));
+    EXPECT_EQ(polled, Phase::WaitBet);
+
+    poll(Phase::WaitBet);  // Still held when the server stops, as is a password in the hasher's queue.
+    caller.send("sign-up", support::signUpBody("Late"), [](const auto&) {});
+}
+
+TEST_F(ServerTest, ItsCertificateFitsItsNamesAndMayBeTheOperators) {
+    const auto statusAt = [](const std::string& host, const Server& server, const std::string& trusted) {
+        return HttpsCaller(host + ':' + std::to_string(portOf(server.address())), trusted).post("bags").status;
+    };
+    options.listenAddress = options.hostName = "127.0.0.2";
+    const Server named(options);
+    EXPECT_EQ(HttpsCaller(named.address(), named.certificatePath()).post("bags").status, 401);
+
+    const std::string ownFolder = sandbox.path() + "operator";
+    std::filesystem::create_directory(ownFolder);
+    const std::string own = provideCertificate(ownFolder, "poker.example").certificate;
+    const auto before = base::readFile(own);
+    const Server supplied({.dataFolder = ownFolder});
+    EXPECT_EQ(base::readFile(supplied.certificatePath()), before);
+    EXPECT_EQ(statusAt("localhost", supplied, own), 401);
+    EXPECT_EQ(statusAt("127.0.0.1", supplied, own), 401);
+    EXPECT_EQ(statusAt("127.0.0.1", supplied, named.certificatePath()), 0);
+}
+
+TEST_F(ServerTest, RefusesAnOversizedBodyAndServesOn) {
+    const Server server(options);
+    HttpsCaller caller(server.address(), server.certificatePath());
+    const auto answer = caller.post("sign-up", JsonObject().add("name", std::string(17'000, 'x')));
+    EXPECT_EQ(answer.status, 413);
+    EXPECT_TRUE(answer["error"].isString());
+    EXPECT_TRUE(caller.join());
+}
+
+TEST_F(ServerTest, HangsUpOnPlainHttpAndOnSilence) {
+    options.patienceSeconds = 0.01;
+    const Server server(options);
+    sendAndAwaitClose(server, "POST /api/v1/log-in HTTP/1.1\r\n\r\n");
+    sendAndAwaitClose(server, "");
+}
+
+TEST_F(ServerTest, SaysWhatKeepsItFromStarting) {
+    const auto expectTrouble = [](ServerOptions given, const std::string& words) {
+        EXPECT_THAT([&] { Server{given}; }, ThrowsMessage<std::exception>(HasSubstr(words)));
+    };
+    const Server first(options);
+    expectTrouble({.dataFolder = sandbox.path(), .port = portOf(first.address())}, "cannot listen on 127.0.0.1");
+    expectTrouble({.dataFolder = sandbox.path(), .hostName = "a,DNS:b"}, "not a host name");
+    std::filesystem::remove(options.dataFolder + "/private-key.pem");
+    expectTrouble(options, "private-key.pem");
+}
+
+TEST_F(ServerTest, TheProgramLosesNothingToAKillAndStopsCleanlyOnSigterm) {
+    Program killed(options.dataFolder);
+    ASSERT_THAT(killed.readyLine, HasSubstr("https://127.0.0.1:"));
+    HttpsCaller caller(killed.address(), options.dataFolder + "/certificate.pem");
+    ASSERT_TRUE(caller.join());
+    ASSERT_EQ(caller.post("users/add-chips", JsonObject().add("amount", 500)).status, 200);
+    killed.stop(SIGKILL);
+
+    Program restarted(options.dataFolder);
+    caller.address = restarted.address();
+    EXPECT_EQ(caller.post("users/" + std::to_string(caller.id))["balance"].asInt64(), 3500);
+    EXPECT_EQ(restarted.stop(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace service

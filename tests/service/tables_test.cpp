@@ -1,0 +1,382 @@
+#include <set>
+
+#include "base/time_stamp.h"
+#include "rules/card_notation.h"
+#include "service/fixture.h"
+#include "service/storage/schema.h"
+
+namespace service {
+namespace {
+
+
+const poker::CardList kMisSet = poker::cards("As Ah Ac / 2s 2h 5s 7h 9c / 3s 4h 8c Td Kd");
+const poker::CardList kSixPairs = poker::cards("3h 3c 4s / 4c 6s 6h Js Jh / Qs Qh Ks Kh 2d");
+
+/// Ann sits at seat 1 with her 3,000 chips, and the first deal is being shuffled. A robot is its banker.
+class Tables : public ServiceTest {
+protected:
+    Tables() {
+        EXPECT_EQ(ann.sit(table, 1), 200);
+        bob.watch(table);
+    }
+
+    void playUntil(Phase phase) {
+        for (int second = 0; second < 100 && ann.phase() != phase; ++second) {
+            for (RemotePlayer* player : {&ann, &bob}) {
+                if (ann.phase() != phase) player->takeTurn();
+            }
+            if (ann.phase() != phase) pass(1);
+        }
+        ASSERT_EQ(ann.phase(), phase);
+    }
+
+    void playToNextBets() {
+        playUntil(Phase::CloseBanker);
+        playUntil(Phase::WaitBet);
+    }
+
+    /// Ann loses three times that much.
+    void misSetWithBet(Chips amount) {
+        services.dealer().stack({{{}, kMisSet}});
+        playUntil(Phase::WaitBet);
+        ASSERT_EQ(ann.bet(amount), 200);
+        ASSERT_EQ(ann.arrange(kMisSet), 200);
+    }
+
+    void expectPhaseToLast(Phase phase, double seconds) {
+        pass(seconds - 0.5);
+        EXPECT_EQ(ann.phase(), phase);
+        pass(0.5);
+        EXPECT_NE(ann.phase(), phase);
+    }
+
+    std::vector<std::int64_t> seats(std::string_view member) {
+        return numbersOf(ann.table()["chinese_poker_player_sessions"], member);
+    }
+
+    std::string textFor(const RemotePlayer& viewer) {
+        std::string text;
+        services.send("chinese-poker-games/get-game", JsonObject().add("game_id", table).text(), viewer.token(),
+                      [&](Response response) { text = response.body; });
+        return text;
+    }
+
+    std::int64_t stamp() { return base::parseTimeStamp(ann.table()["updated_at"].asString()).value(); }
+
+    int adjust(Chips chips) { return ann.act("adjust-balance", JsonObject().add("balance", chips)); }
+
+    RemotePlayer ann{services, "Ann"};
+    RemotePlayer bob{services, "Bob", 20'000};
+    const TableId table = ann.findTable();
+};
+
+TEST_F(Tables, RobotsFillTheOtherSeatsAndGiveWayAtTheNextDeal) {
+    EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, ann.id(), kRobotId, kRobotId));
+    EXPECT_EQ(seatAt(ann.table(), 0)["user"]["name"].asString(), "Robot");
+    EXPECT_EQ(seatAt(ann.table(), 0)["user"]["avatar_index"].asInt(), 100);
+
+    RemotePlayer poor(services, "Poor", 999), late(services, "Late", 1000);
+    EXPECT_EQ(poor.sit(table, 2), 403);
+    EXPECT_EQ(bob.sit(table, 1), 409);
+    EXPECT_EQ(bob.sit(table, 4), 422);
+    EXPECT_EQ(bob.sit(table, 2), 200);
+    EXPECT_EQ(bob.sit(table, 2), 200);
+    EXPECT_EQ(bob.sit(table, 3), 409);
+    EXPECT_EQ(late.sit(table, 2), 409);
+    EXPECT_EQ(late.sit(table, 3), 200);
+    services.setBalance(late.id(), 999);
+    EXPECT_EQ(seatAt(ann.table(), 2)["waiting_user"]["name"].asString(), "Bob");
+    EXPECT_EQ(bob.bet(50), 403);
+
+    playToNextBets();
+    EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, ann.id(), bob.id(), kRobotId));
+    EXPECT_EQ(seats("balance")[2], 10'000);
+    EXPECT_TRUE(seatAt(ann.table(), 3)["waiting_user"].isNull());
+}
+
+TEST_F(Tables, TheChosenTableIsOnesOwnOrHasCompanyAndIsNeverAnExceptedOne) {
+    const auto choose = [&](RemotePlayer& player, JsonObject body) {
+        return player.post("chinese-poker-games/get-id", body.add("table_scheme_id", 0))["game_id"].asInt();
+    };
+    const TableId second = choose(bob, JsonObject().add("except_game_id", table));
+    EXPECT_NE(second, table);
+    EXPECT_EQ(bob.findTable(), table);
+    EXPECT_GT(choose(bob, JsonObject().add("except_game_ids", std::vector{table, second, second + 1})), second + 1);
+    EXPECT_GT(bob.findTable(1), second);
+
+    bob.sit(second, 0);
+    EXPECT_EQ(bob.findTable(), second);
+    const Answer lobby = bob.post("chinese-poker-games/index", JsonObject().add("table_scheme_id", 0));
+    EXPECT_THAT(numbersOf(lobby.root(), "id"), ElementsAre(table, second));
+    EXPECT_THAT(numbersOf(lobby.root().at(1)["users"], "user_id"), ElementsAre(bob.id(), kRobotId, kRobotId, kRobotId));
+
+    RemotePlayer cy(services), di(services), ed(services);
+    bob.sit(table, 0);
+    cy.sit(table, 2);
+    di.sit(table, 3);
+    ed.watch(ed.findTable());
+    EXPECT_EQ(ed.table()["id"].asInt(), second);
+    EXPECT_EQ(ed.phase(), Phase::WaitPlayer) << "Bob left it by sitting down elsewhere";
+}
+
+TEST_F(Tables, EveryPhaseRunsOutAndTheSilentAreStoodUp) {
+    expectPhaseToLast(Phase::Shuffle, 1);
+    expectPhaseToLast(Phase::WaitBet, 35);
+    EXPECT_EQ(seats("bet")[1], 50);
+    expectPhaseToLast(Phase::SetUpCard, 70);
+    EXPECT_EQ(seats("is_mis_set")[1], 0);
+    const Chips won = seats("amount_won")[1];
+    expectPhaseToLast(Phase::CloseBanker, 45);
+
+    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
+    EXPECT_TRUE(seatAt(ann.table(), 1)["is_empty"].asBool());
+    EXPECT_EQ(ann.balance(), 3000 + won);
+}
+
+TEST_F(Tables, ABetMustFitTheStakesAndTheSeat) {
+    EXPECT_EQ(ann.bet(50), 409);
+    playUntil(Phase::WaitBet);
+    for (const Chips amount : {-50, 0, 49, 1001}) EXPECT_EQ(ann.bet(amount), 422) << amount;
+    services.setBalance(ann.id(), 400);
+    EXPECT_EQ(ann.bet(401), 422);
+    services.setBalance(ann.id(), 3000);
+    EXPECT_EQ(ann.bet(400), 200);
+
+    const std::string accepted = textFor(ann);
+    EXPECT_EQ(ann.bet(400), 200);
+    EXPECT_EQ(ann.bet(50), 409);
+    EXPECT_EQ(textFor(ann), accepted);
+
+    playToNextBets();
+    EXPECT_EQ(ann.table()["banker_position"].asInt(), 1);
+    EXPECT_EQ(ann.bet(50), 422);
+    EXPECT_EQ(ann.bet(0), 200);
+}
+
+TEST_F(Tables, AnArrangementMustBeTheCardsDealtAndItsNaturalMustHold) {
+    using enum poker::NaturalType;
+    services.dealer().stack({{{}, kSixPairs}});
+    playUntil(Phase::SetUpCard);
+    poker::CardList twice = kSixPairs, twelve = kSixPairs;
+    twice[0] = twice[1];
+    twelve.pop_back();
+    for (const poker::CardList& wrong : {kMisSet, twice, twelve, {}}) EXPECT_EQ(ann.arrange(wrong), 422);
+    EXPECT_EQ(ann.arrange(kSixPairs, NO_FACE_CARDS), 422);
+    EXPECT_EQ(ann.arrange(kSixPairs, poker::NaturalType{8}), 422);
+
+    EXPECT_EQ(ann.arrange(kSixPairs, SIX_PAIRS), 200);
+    EXPECT_EQ(seats("natural_type")[1], 3);
+    EXPECT_EQ(ann.arrange(kSixPairs), 409);
+    playUntil(Phase::SetUpCard);
+    EXPECT_EQ(ann.arrange(kSixPairs, SIX_PAIRS), 200) << "a repeat, even a deal late";
+    EXPECT_EQ(ann.phase(), Phase::SetUpCard);
+    EXPECT_EQ(ann.balance(), 3150);
+}
+
+TEST_F(Tables, CardsAndEmailsAreShownToTheirOwnersAlone) {
+    const auto cardCounts = [](RemotePlayer& viewer) {
+        const Answer document = viewer.table();
+        std::vector<std::size_t> counts;
+        for (int position = 0; position < kSeatCount; ++position) counts.push_back(seatAt(document, position)["cards"].size());
+        return counts;
+    };
+    playUntil(Phase::WaitBet);
+    EXPECT_THAT(cardCounts(ann), ElementsAre(0, 0, 0, 0));
+    playUntil(Phase::SetUpCard);
+    EXPECT_THAT(cardCounts(ann), ElementsAre(0, 13, 0, 0));
+    EXPECT_THAT(cardCounts(bob), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(seatAt(bob.table(), 0)["hands"].size(), 0u);
+    playUntil(Phase::CloseBanker);
+    EXPECT_THAT(cardCounts(bob), ElementsAre(13, 13, 13, 13));
+    EXPECT_EQ(seatAt(bob.table(), 0)["hands"].size(), 3u);
+
+    const std::string email = ann.user()["email"].asString();
+    EXPECT_THAT(textFor(ann), testing::HasSubstr(email));
+    EXPECT_THAT(textFor(bob), testing::Not(testing::HasSubstr(email)));
+}
+
+TEST_F(Tables, AccountsChangeAtTheScoringWhileTheDocumentStandsStill) {
+    misSetWithBet(200);
+    EXPECT_EQ(ann.balance(), 2400);
+    EXPECT_EQ(seats("balance")[1], 3000);
+    EXPECT_EQ(seats("amount_won")[1], -600);
+    EXPECT_EQ(seats("is_mis_set")[1], 1);
+    EXPECT_EQ(seatAt(ann.table(), 1)["user"]["balance"].asInt64(), 3000);
+
+    const std::string scored = textFor(ann);
+    pass(5);
+    bob.sit(table, 2);
+    services.setBalance(ann.id(), 5000);
+    EXPECT_EQ(bob.settle(), 200);
+    EXPECT_EQ(textFor(ann), scored);
+
+    EXPECT_EQ(ann.settle(), 200);
+    EXPECT_EQ(ann.settle(), 200);
+    EXPECT_EQ(ann.phase(), Phase::Shuffle);
+    EXPECT_EQ(seats("balance")[1], 2400);
+    EXPECT_EQ(ann.balance(), 5000);
+}
+
+TEST_F(Tables, ASeatsChipsArePartOfTheBalance) {
+    EXPECT_EQ(adjust(999), 422);
+    EXPECT_EQ(adjust(3001), 422);
+    EXPECT_EQ(adjust(2000), 200);
+    EXPECT_EQ(ann.balance(), 3000);
+    services.setBalance(ann.id(), 1500);
+    EXPECT_EQ(seats("balance")[1], 1500);
+    EXPECT_EQ(seats("buy_in")[1], 1500);
+
+    services.setBalance(ann.id(), 50'000);
+    EXPECT_EQ(adjust(10'001), 422);
+    playUntil(Phase::SetUpCard);
+    EXPECT_EQ(adjust(1000), 409);
+}
+
+TEST_F(Tables, ABrokeSeatIsToppedUpFromTheAccount) {
+    adjust(1000);
+    misSetWithBet(1000);
+    ann.settle();
+    EXPECT_EQ(ann.balance(), 2000);
+    EXPECT_EQ(seats("balance")[1], 1000);
+    EXPECT_EQ(seats("buy_in")[1], 2000);
+}
+
+TEST_F(Tables, ABrokeAccountIsStoodUp) {
+    bob.sit(table, 2);
+    misSetWithBet(1000);
+    ann.settle();
+    EXPECT_EQ(ann.balance(), 0);
+    EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, kRobotId, bob.id(), kRobotId));
+}
+
+TEST_F(Tables, QuittingIsFreeUntilTheCardsAreDealt) {
+    bob.sit(table, 2);
+    playToNextBets();
+    const Chips before = ann.balance();
+    bob.bet(1000);
+    EXPECT_EQ(bob.quit(), 200);
+    EXPECT_EQ(seats("user_id")[2], kRobotId);
+
+    playUntil(Phase::SetUpCard);
+    EXPECT_EQ(ann.quit(), 200);
+    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
+    EXPECT_NE(ann.balance(), before);
+    EXPECT_EQ(bob.balance(), 20'000);
+
+    EXPECT_EQ(ann.quit(), 200);
+    ann.watch(4711);
+    EXPECT_EQ(ann.quit(), 200);
+}
+
+TEST_F(Tables, ADeletedAccountsHandIsPlayedOut) {
+    bob.sit(table, 2);
+    playToNextBets();
+    playUntil(Phase::SetUpCard);
+    ASSERT_EQ(bob.post("users/delete").status, 200);
+    ann.takeTurn();
+    EXPECT_EQ(ann.phase(), Phase::CloseBanker);
+    ann.settle();
+    EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, ann.id(), kRobotId, kRobotId));
+}
+
+TEST_F(Tables, ADealThatCannotBeBookedMovesNoChipsUntilItCan) {
+    bob.sit(table, 2);
+    playToNextBets();
+    playUntil(Phase::SetUpCard);
+    const Chips before = ann.balance();
+    Database database = openDatabase(services.dataFolder());
+    database.runScript(
+        "CREATE TRIGGER trouble BEFORE UPDATE ON users WHEN old.name = 'Bob' BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    pass(70);
+    EXPECT_EQ(ann.phase(), Phase::SetUpCard);
+    EXPECT_EQ(ann.balance(), before);
+
+    database.runScript("DROP TRIGGER trouble");
+    pass(1);
+    EXPECT_EQ(ann.phase(), Phase::CloseBanker);
+    EXPECT_EQ(ann.balance(), before + seats("amount_won")[1]);
+}
+
+TEST_F(Tables, AfterTwelveDealsItRestsAndStartsAfresh) {
+    services.setBalance(ann.id(), 10'000);
+    adjust(10'000);
+    playUntil(Phase::WaitOtherPlayers);
+    EXPECT_EQ(ann.table()["game_index"].asInt(), 11);
+    EXPECT_EQ(seats("balance")[1] - seats("buy_in")[1], ann.balance() - 10'000);
+    EXPECT_NE(seats("balance"), seats("buy_in"));
+
+    expectPhaseToLast(Phase::WaitOtherPlayers, 20);
+    EXPECT_EQ(ann.table()["game_index"].asInt(), 0);
+    EXPECT_EQ(seats("user_id")[1], ann.id());
+    EXPECT_EQ(seats("balance"), seats("buy_in"));
+}
+
+TEST_F(Tables, EveryChangeAndEveryRestartBringsALaterTime) {
+    std::int64_t last = stamp();
+    const auto expectLater = [&] { EXPECT_LT(std::exchange(last, stamp()), stamp()); };
+    bob.sit(table, 2);
+    expectLater();
+    bob.quit();
+    expectLater();
+    playUntil(Phase::SetUpCard);
+    expectLater();
+
+    for (int restart = 0; restart < 2; ++restart) {
+        services.restart();
+        expectLater();
+    }
+    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
+    EXPECT_THAT(seats("user_id"), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(ann.balance(), 3000);
+}
+
+TEST_F(Tables, ALongPollReturnsOnAChangeOrAtItsTimeOut) {
+    playUntil(Phase::WaitBet);
+    int answers = 0;
+    const auto poll = [&](Phase known, JsonObject body = {}) {
+        services.send("chinese-poker-games/get", body.add("game_id", table).add("state", known).add("timeout", 6).text(),
+                      bob.token(), [&](Response response) { answers += response.status == 200; });
+    };
+    const JsonObject held = JsonObject().add("updated_at", ann.table()["updated_at"].asString());
+    poll(Phase::WaitBet, held);
+    poll(Phase::WaitBet);
+    pass(5.5);
+    EXPECT_EQ(answers, 0);
+    pass(0.5);
+    EXPECT_EQ(answers, 2);
+
+    poll(Phase::WaitBet, held);
+    poll(Phase::WaitBet);
+    adjust(2000);
+    EXPECT_EQ(answers, 4);
+
+    poll(Phase::WaitBet, held);
+    poll(Phase::Shuffle);
+    EXPECT_EQ(answers, 6) << "both were behind";
+}
+
+TEST_F(Tables, TheChatKeepsItsLastLinesNewestFirst) {
+    for (int line = 0; line < 60; ++line) ann.say(std::to_string(line));
+    bob.say("'); DROP TABLE users; -- \"你好\"");
+    services.restart();
+
+    const Answer history = ann.post("messages", JsonObject().add("game_id", table));
+    ASSERT_EQ(history.root().size(), 50u);
+    EXPECT_EQ(history.root().at(0)["message"].asString(), "'); DROP TABLE users; -- \"你好\"");
+    EXPECT_EQ(history.root().at(0)["user"]["name"].asString(), "Bob");
+    EXPECT_EQ(history.root().at(49)["message"].asString(), "11");
+}
+
+TEST(Dealer, CanPutAnyCardOnTopOfAWholeDeck) {
+    Dealer dealer;
+    std::set<poker::CardCode> tops;
+    for (int round = 0; round < 2000; ++round) {  // The chance of missing a card is below 1e-15.
+        const poker::CardList deck = dealer.shuffle();
+        ASSERT_EQ(std::set(deck.begin(), deck.end()).size(), 52u);
+        tops.insert(deck.front());
+    }
+    EXPECT_EQ(tops.size(), 52u);
+}
+
+}  // namespace
+}  // namespace service
