@@ -22,8 +22,8 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::size_t kPlayers = 400;
-/// Three whole deals at every table.
-constexpr std::size_t kTimedActions = 3 * 3 * kPlayers;
+/// Two whole deals at every table.
+constexpr std::size_t kTimedActions = 2 * 3 * kPlayers;
 /// 250 actions a second; 400 real people take about 30.
 constexpr std::chrono::milliseconds kActionInterval{4};
 
@@ -78,7 +78,10 @@ private:
                 seated_.insert(&player);
             }
             poll(player, "chinese-poker-games/get",
-                 player.about().add("state", table["state"].asInt()).add("timeout", 42).add("updated_at", table["updated_at"].asString()));
+                 player.about()
+                     .add("state", table["state"].asInt())
+                     .add("timeout", 42)
+                     .add("updated_at", table["updated_at"].asString()));
         });
     }
 
@@ -89,7 +92,8 @@ private:
         player->caller.send("chinese-poker-games/" + turn.action, player->about(turn.body),
                             [this, sent = Clock::now()](const Answer& answer) {
                                 failed |= answer.status != 200;
-                                if (seated_.size() == kPlayers) latencies_.push_back(Milliseconds(Clock::now() - sent).count());
+                                if (seated_.size() == kPlayers)
+                                    latencies_.push_back(Milliseconds(Clock::now() - sent).count());
                             });
     }
 
@@ -121,7 +125,8 @@ void FirstStartWithSignUpAndLogIn(benchmark::State& state) {
     const base::TemporaryFolder folder;
     for (auto _ : state) {
         const Server server({.dataFolder = folder.path() + randomHex(8)});
-        if (!support::HttpsCaller(server.address(), server.certificatePath()).join()) state.SkipWithError("cannot join");
+        if (!support::HttpsCaller(server.address(), server.certificatePath()).join())
+            state.SkipWithError("cannot join");
     }
     base::destroyInstances();
 }

@@ -16,8 +16,11 @@ class AccountsTest : public ServiceTest {
 protected:
     int logIn(const JsonObject& body) { return services.post("log-in", body.text()).status; }
 
-    static Answer link(RemotePlayer& player, const char* provider, const char* id, const char* path = "social-account") {
-        return player.post(path, JsonObject().add("provider", provider).add("provider_user_id", id).add("access_token", "t"));
+    static Answer link(RemotePlayer& player, const char* provider, const char* id,
+                       const char* path = "social-account") {
+        return player.post(
+            path,
+            JsonObject().add("provider", provider).add("provider_user_id", id).add("access_token", "t"));
     }
 
     static std::vector<std::int64_t> idsIn(RemotePlayer& player, const char* path) {
@@ -67,7 +70,8 @@ TEST_F(AccountsTest, TokensSurviveARestartAndDieWithTheAccount) {
 }
 
 TEST_F(AccountsTest, AnUpdateLowersOrRefillsTheBalanceButRaisesItNoFurther) {
-    const std::pair<Chips, Chips> askedAndGot[] = {{9001, 9000}, {5000, 5000}, {10, 10}, {2000, 2000}, {1'000'000, 3000}};
+    const std::pair<Chips, Chips> askedAndGot[] = {
+        {9001, 9000}, {5000, 5000}, {10, 10}, {2000, 2000}, {1'000'000, 3000}};
     for (const auto& [asked, got] : askedAndGot) {
         EXPECT_EQ(bob.post("users", signUpBody("Robert", asked)).status, 200);
         EXPECT_EQ(bob.balance(), got) << asked;
@@ -76,7 +80,9 @@ TEST_F(AccountsTest, AnUpdateLowersOrRefillsTheBalanceButRaisesItNoFurther) {
 }
 
 TEST_F(AccountsTest, AddedChipsArePositiveAndSaturate) {
-    const auto add = [&](Chips amount) { return ann.post("users/add-chips", JsonObject().add("amount", amount)); };
+    const auto add = [&](Chips amount) {
+        return ann.post("users/add-chips", JsonObject().add("amount", amount));
+    };
     EXPECT_EQ(add(0).status, 422);
     EXPECT_EQ(add(-1).status, 422);
     EXPECT_EQ(add(5'000'000'000)["balance"].asInt64(), 5'000'003'000);
@@ -120,7 +126,8 @@ TEST_F(AccountsTest, FriendshipTakesARequestAndItsAcceptance) {
 TEST_F(AccountsTest, PresenceFollowsRequestsAndSeats) {
     const auto bobsStatus = [&] {
         const Answer user = ann.post("users/1002");
-        return std::pair(user["status"]["status"].asInt(-1), user["status"]["chinese_poker_game_id"].asInt(-1));
+        return std::pair(user["status"]["status"].asInt(-1),
+                         user["status"]["chinese_poker_game_id"].asInt(-1));
     };
     pass(601);
     EXPECT_EQ(bobsStatus(), std::pair(0, 0));
@@ -135,7 +142,8 @@ TEST_F(AccountsTest, PresenceFollowsRequestsAndSeats) {
 
 TEST_F(AccountsTest, ADatabaseOfALaterVersionIsLeftAlone) {
     openDatabase(sandbox.path()).runScript("PRAGMA user_version = 99");
-    EXPECT_THAT([&] { openDatabase(sandbox.path()); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("later version")));
+    EXPECT_THAT([&] { openDatabase(sandbox.path()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("later version")));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ struct Path {
 };
 
 const Path kPaths[] = {
-    {"sign-up", {"key", "password", "name", "occupation", "avatar_index", "avatar_mode", "picture_url", "balance"}, false},
+    {"sign-up",
+     {"key", "password", "name", "occupation", "avatar_index", "avatar_mode", "picture_url", "balance"},
+     false},
     {"log-in", {"key", "password", "email"}, false},
     {"users", {"name", "occupation", "avatar_index", "avatar_mode", "picture_url", "balance"}},
     {"users/1001"},
@@ -70,7 +72,8 @@ TEST_F(BadInput, NoTokenOrAMadeUpOne) {
 }
 
 TEST_F(BadInput, UnknownPathsAndTables) {
-    for (const char* path : {"", "nothing", "users/", "users/7x", "users/99999999999", "users/4711", "bags/1", "../v1/users"}) {
+    for (const char* path :
+         {"", "nothing", "users/", "users/7x", "users/99999999999", "users/4711", "bags/1", "../v1/users"}) {
         expectRefusal(path, "", 404);
     }
     expectRefusal("chinese-poker-games/enter", R"({"game_id":4711})", 404);
@@ -78,7 +81,8 @@ TEST_F(BadInput, UnknownPathsAndTables) {
 
 TEST_F(BadInput, BodiesThatAreNoJsonObject) {
     for (const Path& path : kPaths) {
-        for (const std::string& body : {std::string("{\"a\":"), std::string("[]"), std::string(16'000, '[')}) {
+        for (const std::string& body :
+             {std::string("{\"a\":"), std::string("[]"), std::string(16'000, '[')}) {
             expectRefusal(path.name, body, 400);
         }
     }
@@ -101,8 +105,15 @@ TEST_F(BadInput, MembersOfTheWrongTypeOrSize) {
                                  .add("player_signature", "1_")
                                  .add("message", "Hi")
                                  .text();
-    const std::string badValues[] = {
-        "null", "true", "1.5", "99999999999999999999", "{}", "[\"1\"]", "\"\\u0000\"", "\"\xff\"", '"' + std::string(1001, 'x') + '"'};
+    const std::string badValues[] = {"null",
+                                     "true",
+                                     "1.5",
+                                     "99999999999999999999",
+                                     "{}",
+                                     "[\"1\"]",
+                                     "\"\\u0000\"",
+                                     "\"\xff\"",
+                                     '"' + std::string(1001, 'x') + '"'};
     for (const Path& path : kPaths) {
         for (const std::string& member : path.members) {
             for (const std::string& value : badValues) {

@@ -51,7 +51,10 @@ TEST(Scoring, GivesEachPlayerHisPointsAgainstTheBanker) {
         {"a natural is never mis-set", kStrong, declared(SIX_PAIRS), {1, 1, 1}},
         {"thirteen points", kMisSet, declared(THIRTEEN_UNIQUE_CARDS), {4, 4, 5}},
         {"the banker's natural", declared(THIRTEEN_UNIQUE_CARDS), kStrong, {-4, -4, -5}},
-        {"the higher natural", declared(NO_FACE_CARDS), declared(THIRTEEN_UNIQUE_CARDS_SAME_SUIT), {33, 33, 33}},
+        {"the higher natural",
+         declared(NO_FACE_CARDS),
+         declared(THIRTEEN_UNIQUE_CARDS_SAME_SUIT),
+         {33, 33, 33}},
         {"the lower natural", declared(THREE_FLUSHES), declared(THREE_STRAIGHTS), {-1, -1, -1}},
         {"equal naturals", declared(SIX_PAIRS), declared(SIX_PAIRS), {-1, -1, -1}},
     };

@@ -51,7 +51,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         const std::string path = base::programFolder() + "sanvoria-service";
         const char* words[] = {path.c_str(), "--data-dir", dataFolder.c_str(), "--port", "0", nullptr};
-        EXPECT_EQ(posix_spawn(&process_, path.c_str(), &actions, nullptr, const_cast<char**>(words), environ), 0);
+        EXPECT_EQ(posix_spawn(&process_, path.c_str(), &actions, nullptr, const_cast<char**>(words), environ),
+                  0);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);
         for (char byte = 0; read(pipeEnds[0], &byte, 1) == 1 && byte != '\n';) readyLine += byte;
@@ -106,7 +107,9 @@ TEST_F(ServerTest, HoldsALongPollOverHttpsWhileItAnswersOthers) {
 
 TEST_F(ServerTest, ItsCertificateFitsItsNamesAndMayBeTheOperators) {
     const auto statusAt = [](const std::string& host, const Server& server, const std::string& trusted) {
-        return HttpsCaller(host + ':' + std::to_string(portOf(server.address())), trusted).post("bags").status;
+        return HttpsCaller(host + ':' + std::to_string(portOf(server.address())), trusted)
+            .post("bags")
+            .status;
     };
     options.listenAddress = options.hostName = "127.0.0.2";
     const Server named(options);
@@ -144,7 +147,8 @@ TEST_F(ServerTest, SaysWhatKeepsItFromStarting) {
         EXPECT_THAT([&] { Server{given}; }, ThrowsMessage<std::exception>(HasSubstr(words)));
     };
     const Server first(options);
-    expectTrouble({.dataFolder = sandbox.path(), .port = portOf(first.address())}, "cannot listen on 127.0.0.1");
+    expectTrouble({.dataFolder = sandbox.path(), .port = portOf(first.address())},
+                  "cannot listen on 127.0.0.1");
     expectTrouble({.dataFolder = sandbox.path(), .hostName = "a,DNS:b"}, "not a host name");
     std::filesystem::remove(options.dataFolder + "/private-key.pem");
     expectTrouble(options, "private-key.pem");

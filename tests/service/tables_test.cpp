@@ -8,7 +8,6 @@
 namespace service {
 namespace {
 
-
 const poker::CardList kMisSet = poker::cards("As Ah Ac / 2s 2h 5s 7h 9c / 3s 4h 8c Td Kd");
 const poker::CardList kSixPairs = poker::cards("3h 3c 4s / 4c 6s 6h Js Jh / Qs Qh Ks Kh 2d");
 
@@ -56,8 +55,8 @@ protected:
 
     std::string textFor(const RemotePlayer& viewer) {
         std::string text;
-        services.send("chinese-poker-games/get-game", JsonObject().add("game_id", table).text(), viewer.token(),
-                      [&](Response response) { text = response.body; });
+        services.send("chinese-poker-games/get-game", JsonObject().add("game_id", table).text(),
+                      viewer.token(), [&](Response response) { text = response.body; });
         return text;
     }
 
@@ -101,14 +100,16 @@ TEST_F(Tables, TheChosenTableIsOnesOwnOrHasCompanyAndIsNeverAnExceptedOne) {
     const TableId second = choose(bob, JsonObject().add("except_game_id", table));
     EXPECT_NE(second, table);
     EXPECT_EQ(bob.findTable(), table);
-    EXPECT_GT(choose(bob, JsonObject().add("except_game_ids", std::vector{table, second, second + 1})), second + 1);
+    EXPECT_GT(choose(bob, JsonObject().add("except_game_ids", std::vector{table, second, second + 1})),
+              second + 1);
     EXPECT_GT(bob.findTable(1), second);
 
     bob.sit(second, 0);
     EXPECT_EQ(bob.findTable(), second);
     const Answer lobby = bob.post("chinese-poker-games/index", JsonObject().add("table_scheme_id", 0));
     EXPECT_THAT(numbersOf(lobby.root(), "id"), ElementsAre(table, second));
-    EXPECT_THAT(numbersOf(lobby.root().at(1)["users"], "user_id"), ElementsAre(bob.id(), kRobotId, kRobotId, kRobotId));
+    EXPECT_THAT(numbersOf(lobby.root().at(1)["users"], "user_id"),
+                ElementsAre(bob.id(), kRobotId, kRobotId, kRobotId));
 
     RemotePlayer cy(services), di(services), ed(services);
     bob.sit(table, 0);
@@ -177,7 +178,8 @@ TEST_F(Tables, CardsAndEmailsAreShownToTheirOwnersAlone) {
     const auto cardCounts = [](RemotePlayer& viewer) {
         const Answer document = viewer.table();
         std::vector<std::size_t> counts;
-        for (int position = 0; position < kSeatCount; ++position) counts.push_back(seatAt(document, position)["cards"].size());
+        for (int position = 0; position < kSeatCount; ++position)
+            counts.push_back(seatAt(document, position)["cards"].size());
         return counts;
     };
     playUntil(Phase::WaitBet);
@@ -286,7 +288,8 @@ TEST_F(Tables, ADealThatCannotBeBookedMovesNoChipsUntilItCan) {
     const Chips before = ann.balance();
     Database database = openDatabase(services.dataFolder());
     database.runScript(
-        "CREATE TRIGGER trouble BEFORE UPDATE ON users WHEN old.name = 'Bob' BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+        "CREATE TRIGGER trouble BEFORE UPDATE ON users WHEN old.name = 'Bob' BEGIN SELECT RAISE(FAIL, 'disk "
+        "full'); END");
     pass(70);
     EXPECT_EQ(ann.phase(), Phase::SetUpCard);
     EXPECT_EQ(ann.balance(), before);
@@ -334,8 +337,9 @@ TEST_F(Tables, ALongPollReturnsOnAChangeOrAtItsTimeOut) {
     playUntil(Phase::WaitBet);
     int answers = 0;
     const auto poll = [&](Phase known, JsonObject body = {}) {
-        services.send("chinese-poker-games/get", body.add("game_id", table).add("state", known).add("timeout", 6).text(),
-                      bob.token(), [&](Response response) { answers += response.status == 200; });
+        services.send("chinese-poker-games/get",
+                      body.add("game_id", table).add("state", known).add("timeout", 6).text(), bob.token(),
+                      [&](Response response) { answers += response.status == 200; });
     };
     const JsonObject held = JsonObject().add("updated_at", ann.table()["updated_at"].asString());
     poll(Phase::WaitBet, held);

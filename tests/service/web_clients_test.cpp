@@ -59,7 +59,9 @@ TEST_F(WebClients, AnAccountFromSignUpToDeletion) {
         [&] { accounts.updateSocialAccountToken("facebook", "77", "newer"); },
         [&] { accounts.addFacebookFriends(); },
         [&] { accounts.getRobot(); },
-        [&] { accounts.updateBag({{20, 15}}); },
+        [&] {
+            accounts.updateBag({{20, 15}});
+        },
         [&] { accounts.getBag(); },
         [&] { accounts.sendRequest(bob.id()); },
         [&] { accounts.getInvitations(); },
@@ -90,7 +92,8 @@ TEST_F(WebClients, LeaderboardsKeepTheBestTwentyOfEachBoardCityAndPeriod) {
     }
     for (int score = 1; score <= 25; ++score) ann.publishScore(kGameScores, 4, score);
 
-    EXPECT_THAT(lists(kGameScores, 3), ElementsAre(ElementsAre(200), ElementsAre(200, 100), ElementsAre(300, 200, 100)));
+    EXPECT_THAT(lists(kGameScores, 3),
+                ElementsAre(ElementsAre(200), ElementsAre(200, 100), ElementsAre(300, 200, 100)));
     EXPECT_THAT(lists(kBalances, 3), testing::Each(IsEmpty()));
     const std::vector<Chips> crowded = lists(kGameScores, 4)[0];
     ASSERT_EQ(crowded.size(), 20u);
@@ -105,7 +108,8 @@ TEST_F(WebClients, AScoreIsOverwrittenAndDeletedByItsSignature) {
     }
     EXPECT_THAT(lists(kBalances, 0)[0], ElementsAre(700, 500));
     const Score mine = scores.balances.last24Hours.back();
-    EXPECT_EQ(std::tuple(mine.name, mine.avatar_index, mine.player_signature, mine.published_at), std::tuple("Me", 3, "7_", base::now()));
+    EXPECT_EQ(std::tuple(mine.name, mine.avatar_index, mine.player_signature, mine.published_at),
+              std::tuple("Me", 3, "7_", base::now()));
 
     scores.deleteScores(kBalances, "7_");
     EXPECT_TRUE(succeeds());
@@ -127,9 +131,12 @@ TEST_F(WebClients, TheLeaderboardsPasswordAndDeletionCodeAreChecked) {
 }
 
 TEST_F(WebClients, ACouponIsRedeemedOnce) {
-    const auto redeem = [&](const char* code) { return services.post("coupon", ScoreManager::jsonFromCode(code)).status; };
+    const auto redeem = [&](const char* code) {
+        return services.post("coupon", ScoreManager::jsonFromCode(code)).status;
+    };
     EXPECT_EQ(redeem("WELCOME"), 404);
-    ASSERT_TRUE(base::writeFileAtomically(services.dataFolder() + "coupons.json", R"({"WELCOME":250000,"ODD":"many"})"));
+    ASSERT_TRUE(base::writeFileAtomically(services.dataFolder() + "coupons.json",
+                                          R"({"WELCOME":250000,"ODD":"many"})"));
     scores.redeemCoupon("WELCOME");
     EXPECT_TRUE(succeeds());
     EXPECT_EQ(scores.couponAmount, 250'000);

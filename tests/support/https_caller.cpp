@@ -13,12 +13,14 @@ HttpsCaller::Answer toAnswer(const engine::HttpResponse& response) {
 
 }  // namespace
 
-HttpsCaller::HttpsCaller(std::string address, const std::string& trustedCertificate) : address(std::move(address)) {
+HttpsCaller::HttpsCaller(std::string address, const std::string& trustedCertificate)
+    : address(std::move(address)) {
     engine::HttpClient::getInstance().setTransport(nullptr);
     engine::HttpClient::getInstance().trustCertificate(trustedCertificate);
 }
 
-void HttpsCaller::send(std::string_view path, const base::JsonObject& body, std::function<void(const Answer&)> done) const {
+void HttpsCaller::send(std::string_view path, const base::JsonObject& body,
+                       std::function<void(const Answer&)> done) const {
     engine::HttpClient::getInstance().sendImmediate(
         {.method = engine::HttpMethod::Post,
          .url = "https://" + address + "/api/v1/" + std::string(path),

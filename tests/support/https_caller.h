@@ -17,7 +17,8 @@ public:
     HttpsCaller(std::string address, const std::string& trustedCertificate);
 
     /// `done` runs from the main thread's queue.
-    void send(std::string_view path, const base::JsonObject& body, std::function<void(const Answer&)> done) const;
+    void send(std::string_view path, const base::JsonObject& body,
+              std::function<void(const Answer&)> done) const;
     /// Waits for the answer.
     Answer post(std::string_view path, const base::JsonObject& body = {}) const;
 

@@ -60,7 +60,11 @@ std::optional<Turn> turnOf(service::UserId user, base::Json table) {
 }
 
 JsonObject signUpBody(const std::string& name, service::Chips chips, std::string_view key) {
-    return portraitOf(name).add("occupation", "").add("balance", chips).add("password", kPassword).add("key", key);
+    return portraitOf(name)
+        .add("occupation", "")
+        .add("balance", chips)
+        .add("password", kPassword)
+        .add("key", key);
 }
 
 JsonObject logInBody(const std::string& email, std::string_view password, std::string_view key) {
@@ -151,8 +155,11 @@ void RemotePlayer::move(Pace pace) {
     const std::optional<Turn> turn = turnOf(id_, document.root());
     if (!turn) return;
     const auto phase = static_cast<Phase>(document["state"].asInt());
-    const double wait = phase == Phase::WaitBet ? pace.bet : phase == Phase::SetUpCard ? pace.arrange : pace.settle;
-    const double elapsed = base::now() - base::parseTimeStamp(document["state_changed_at"].asString()).value();
+    const double wait = phase == Phase::WaitBet     ? pace.bet
+                        : phase == Phase::SetUpCard ? pace.arrange
+                                                    : pace.settle;
+    const double elapsed =
+        base::now() - base::parseTimeStamp(document["state_changed_at"].asString()).value();
     if (elapsed < wait) return;
     EXPECT_EQ(act(turn->action, turn->body), 200) << turn->action;
 }

@@ -12,8 +12,10 @@ namespace support {
 
 inline constexpr std::string_view kPassword = "a secret of mine";
 
-base::JsonObject signUpBody(const std::string& name, service::Chips chips = 3000, std::string_view key = base::settings::kWebApiKey);
-base::JsonObject logInBody(const std::string& email, std::string_view password = kPassword, std::string_view key = base::settings::kWebApiKey);
+base::JsonObject signUpBody(const std::string& name, service::Chips chips = 3000,
+                            std::string_view key = base::settings::kWebApiKey);
+base::JsonObject logInBody(const std::string& email, std::string_view password = kPassword,
+                           std::string_view key = base::settings::kWebApiKey);
 
 /// A table request, short of the table's id.
 struct Turn {
