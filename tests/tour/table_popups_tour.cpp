@@ -14,7 +14,10 @@ using namespace sanvoria;
 
 TEST_P(Tour, ArrangingLayer) {
     support::seatFourPlayers({1250, -300, 46'000, 0}).banker_position = 1;
-    game.popUp<SetUpCardSprite>().setCards({1, 3, 12, 14, 16, 18, 20, 23, 26, 28, 31, 34, 37});
+    enum class Tag { Layer };
+    game.showBackdrop()
+        .pop<SetUpCardSprite>({Tag::Layer, PopupSlot::kUsualZ, SetUpCardSprite::fittingScale()})
+        ->setCards({1, 3, 12, 14, 16, 18, 20, 23, 26, 28, 31, 34, 37});
     game.tap("card18.png");
     shoot("arranging_natural", 12);
 

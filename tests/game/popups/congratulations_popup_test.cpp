@@ -24,8 +24,9 @@ TEST(Congratulations, NamesOnlyTheListsThatAGainMakes) {
     scores.balances = {{}, fullList, fullList};
     scores.lastRefreshTime = base::now();
 
-    EXPECT_EQ(messageFor(1500, 4500),
-              "You scored +$1,500\nNo. 2 in the last 30 days\n\nYour balance +$4,500\nNo. 1 in the last 24 hours");
+    EXPECT_EQ(
+        messageFor(1500, 4500),
+        "You scored +$1,500\nNo. 2 in the last 30 days\n\nYour balance +$4,500\nNo. 1 in the last 24 hours");
     EXPECT_EQ(game.playedEffects(), std::vector<std::string>{"kids_congratulations.mp3"});
     EXPECT_EQ(messageFor(-200, 0), "You scored -$200\n\nYour balance +$0");
 }

@@ -17,7 +17,8 @@ TEST(TableRanking, ListsTheSeatsByTotalWinAsTheyWereWhenItOpened) {
     game.step();
 
     std::string shown;
-    for (const auto* label : game.all<engine::Label>()) shown += label->text().empty() ? "|" : label->text() + " ";
+    for (const auto* label : game.all<engine::Label>())
+        shown += label->text().empty() ? "|" : label->text() + " ";
     EXPECT_EQ(shown, "1 Cleo +$2,000 |2 Dan +$500 |3 Ann +$0 |4 Ben -$2,500 |");
 
     game.tap("back");

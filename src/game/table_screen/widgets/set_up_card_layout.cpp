@@ -55,6 +55,11 @@ float topRowY(float usualY) {
 
 }  // namespace
 
+float SetUpCardSprite::fittingScale() {
+    const float usual = Utils::smallerThan3To2() || Utils::heightToWidthGreaterThan2() ? 0.9F : 1;
+    return std::min(usual, visibleArea().size.width / kWindow.width);
+}
+
 void SetUpCardSprite::setUpDimLayer() {
     // Twice the window, so that it covers every screen although the layer may be shown scaled down.
     const engine::Size size{2 * kWindow.width, 2 * kWindow.height};

@@ -17,6 +17,10 @@ class SetUpCardSprite : public Popup {
 public:
     static constexpr int kSeconds = 60;
 
+    /// The scale at which to open the layer on this screen. The cards run from edge to edge, so unlike a
+    /// popup's frame it must never be wider than the screen.
+    static float fittingScale();
+
     SetUpCardSprite();
 
     /// Takes any list, and leaves out what it cannot show.

@@ -77,12 +77,8 @@ TEST_F(BuyIn, StartsAtTheBalanceAndOffersTheStoreWhenThatIsTooLittle) {
         int scheme;
         std::int64_t balance, amount;
     } cases[]{
-        {0, 5000, 5000},
-        {0, 5050, 5000},
-        {0, 4999, 5000},
-        {0, 500, 1000},
-        {0, 20'000, 10'000},
-        {26, 1'999'999'999'999'990, 1'960'000'000'000'000},
+        {0, 5000, 5000}, {0, 5050, 5000},     {0, 4999, 5000},
+        {0, 500, 1000},  {0, 20'000, 10'000}, {26, 1'999'999'999'999'990, 1'960'000'000'000'000},
     };
     for (const auto& [scheme, balance, amount] : cases) {
         popup.setTableSchemeAndUserBalance(TableScheme(scheme), balance);

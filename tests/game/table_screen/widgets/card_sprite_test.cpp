@@ -40,7 +40,8 @@ TEST_F(CardFan, BankerOpensRowByRowAndMandarinOnlyDelaysTheFirst) {
         game.run(1);
         EXPECT_EQ(backs(), expected);
     }
-    EXPECT_EQ(game.playedEffects(), (Names{"s_banker.mp3", "s_one_pair.mp3", "s_straight.mp3", "s_flush.mp3"}));
+    EXPECT_EQ(game.playedEffects(),
+              (Names{"s_banker.mp3", "s_one_pair.mp3", "s_straight.mp3", "s_flush.mp3"}));
     EXPECT_EQ(picturesWith("_icon").size(), 3);
 }
 
