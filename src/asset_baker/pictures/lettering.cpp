@@ -76,7 +76,8 @@ private:
 
 /// The line's outline as SVG path data, with its top left corner at (left, top).
 std::string outline(const Line& line, double left, double top, double scale) {
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Unbounded, because Cairo leaves out glyphs that lie far beyond a surface.
+    const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Canvas canvas(cairo_create(surface.get()));
     pango_cairo_layout_path(canvas.get(), line.layout());
     const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(canvas.get()));
