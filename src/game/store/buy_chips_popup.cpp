@@ -36,8 +36,8 @@ BuyChipsPopup::BuyChipsPopup() {
     loadSheets({"buy_chips", "spin"});
     addTitle("buy_chips_title.png");
     addFrame();
-    backButton_ = &addBottomButton("back", kBack);
     addCouponButton();
+    backButton_ = &addBottomButton("back", kBack);
     addTierList();
 }
 
