@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "desktop/installation.h"
 #include "desktop/options.h"
+#include "desktop/phone.h"
 #include "engine/window/main_loop.h"
 #include "game/app/application_delegate.h"
 
@@ -20,6 +21,7 @@ void play(const desktop::Options& options) {
     base::setVerbose(options.verbose);
     base::Diagnostics::setEnabled(options.verbose);
     const desktop::Installation installation(options);
+    const desktop::Phone phone;
     engine::runInWindow(sanvoria::initializeGame(), options.screenSize);
 }
 
