@@ -105,7 +105,8 @@ TEST_F(StorePlaythrough, TheVideoPaysOnceAndThenCountsDown) {
 }
 
 TEST_F(StorePlaythrough, ACouponPaysOnce) {
-    ASSERT_TRUE(base::writeFileAtomically(game.services().dataFolder() + "/coupons.json", R"({"WELCOME": 5000})"));
+    ASSERT_TRUE(
+        base::writeFileAtomically(game.services().dataFolder() + "/coupons.json", R"({"WELCOME": 5000})"));
     redeem("WELCOME");
     expectClosedWith(true, kStart + 5000);
     redeem("WELCOME");

@@ -40,7 +40,15 @@ void PopupHost::removeLayer(Popup& popup) {
 }
 
 void PopupHost::removeLayer(PopupSlot slot) {
-    if (auto* popup = dynamic_cast<Popup*>(childByTag(slot.tag))) removeLayer(*popup);
+    if (Popup* popup = findPopup(slot)) removeLayer(*popup);
+}
+
+Popup* PopupHost::findPopup(PopupSlot slot) const {
+    for (const auto& child : children()) {
+        auto* popup = dynamic_cast<Popup*>(child.get());
+        if (popup && popup->tag() == slot.tag) return popup;
+    }
+    return nullptr;
 }
 
 bool PopupHost::hasPopup() const {

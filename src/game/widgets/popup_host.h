@@ -56,7 +56,7 @@ public:
     PopupSprite* popQuestion(PopupSlot slot, const std::string& text, Handler<PopupSprite> handler);
 
     /// Also while it closes.
-    bool isOpen(PopupSlot slot) const { return childByTag(slot.tag) != nullptr; }
+    bool isOpen(PopupSlot slot) const { return findPopup(slot) != nullptr; }
 
     /// Shrinks the popup away, then removes it and calls `then`. From now on it takes no presses.
     void closeLayer(Popup& popup, std::function<void()> then = {});
@@ -78,6 +78,8 @@ protected:
     virtual void onPopupClosed() {}
 
 private:
+    /// A button may bear the same tag.
+    Popup* findPopup(PopupSlot slot) const;
     void popLayer(std::shared_ptr<Popup> popup, PopupSlot slot);
 };
 
