@@ -1,6 +1,9 @@
 #include "game/store/ask_reward_graph_sprite.h"
 
+#include <algorithm>
 #include <array>
+
+#include "engine/scene/director.h"
 
 namespace sanvoria {
 namespace {
@@ -15,7 +18,9 @@ AskRewardGraphSprite::AskRewardGraphSprite(Mode mode, const std::string& text) {
     addFrame();
     chips_ = &addPicture(kChipsPictures.front(), {.at = {0, 20}});
     if (mode == Mode::YES_NO) {
-        dismissButton_ = &addButtonAt("no", kNo, {281, 391}, {52, 52});
+        // On the frame's corner, unless a narrow screen cuts that off.
+        const float x = std::min(281.0F, engine::Director::getInstance().visibleSize().width / 2 - 26);
+        dismissButton_ = &addButtonAt("no", kNo, {x, 391}, {52, 52});
         addButtonAt("big_rewarded_video", kYes, {0, -240});
     } else {
         dismissButton_ = &addButtonAt("back", kNoTag, kBottomAt, {82, 82});
