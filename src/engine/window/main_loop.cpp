@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/audio/simple_audio.h"
 #include "engine/scene/director.h"
 
 namespace engine {
@@ -74,12 +75,16 @@ private:
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
-        if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(inBackground_, true)) {
-            application_.enterBackground();
-        }
-        const bool isBack =
-            event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
-        if (isBack && std::exchange(inBackground_, false)) application_.enterForeground();
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
+        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+            setInBackground(false);
+    }
+
+    void setInBackground(bool inBackground) {
+        if (std::exchange(inBackground_, inBackground) == inBackground) return;
+        // As on a phone, pausing the music is the platform's job and not the application's.
+        SimpleAudio::getInstance().setBackgroundMusicPaused(inBackground);
+        inBackground ? application_.enterBackground() : application_.enterForeground();
     }
 
     void handleInput(const SDL_Event& event) {
