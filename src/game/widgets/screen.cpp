@@ -1,9 +1,12 @@
 #include "game/widgets/screen.h"
 
+#include <algorithm>
+
 #include "engine/nodes/color_layer.h"
 #include "engine/scene/director.h"
 #include "game/core/audio_manager.h"
 #include "game/core/utils.h"
+#include "game/widgets/popup.h"
 
 namespace sanvoria {
 
@@ -26,7 +29,9 @@ void Screen::setBackKeyHandler(std::function<void()> onBack) {
 
 float Screen::popupScale() const {
     if (Utils::smallerThan3To2()) return 0.9F;
-    return Utils::heightToWidthGreaterThan2() ? 0.95F : 1;
+    if (!Utils::heightToWidthGreaterThan2()) return 1;
+    // The narrowest phones would cut off both sides of the frame.
+    return std::min(0.95F, visible_.size.width / Popup::kFrameSize.width);
 }
 
 void Screen::onPopupShown() {

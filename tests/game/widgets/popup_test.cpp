@@ -54,9 +54,10 @@ TEST_F(Popups, AClosingPopupTakesNoMorePresses) {
 }
 
 TEST(PopupScale, FollowsTheScreensShape) {
-    for (const auto& [height, scale] : {std::pair{1400.0F, 0.9F}, {1600.0F, 1.0F}, {2000.0F, 0.95F}}) {
+    for (const auto& [height, scale] :
+         {std::pair{1400.0F, 0.9F}, {1600.0F, 1.0F}, {1900.0F, 0.95F}, {2272.0F, 500.0F / 622}}) {
         support::GameDriver game({1000, height});
-        EXPECT_EQ(game.popUp<PopupSprite>(PopupSprite::Mode::BACK, "").scale().x, scale);
+        EXPECT_FLOAT_EQ(game.popUp<PopupSprite>(PopupSprite::Mode::BACK, "").scale().x, scale);
     }
 }
 
