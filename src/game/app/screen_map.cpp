@@ -2,6 +2,8 @@
 
 #include "engine/scene/director.h"
 #include "game/core/routes.h"
+#include "game/frontend/main_scene.h"
+#include "game/frontend/select_table_scene.h"
 
 namespace sanvoria {
 namespace {
@@ -28,9 +30,9 @@ void bindRoutes() {
     routes.toSync = routeTo<EmptyScene>;
     routes.toFarewell = routeTo<EmptyScene>;
 
-    routes.toMainMenu = routeTo<EmptyScene>;
-    routes.toMainMenuWithTag = routeTo<EmptyScene>;
-    routes.toTableChoice = routeTo<EmptyScene>;
+    routes.toMainMenu = routeTo<MainScene>;
+    routes.toMainMenuWithTag = routeTo<MainScene>;
+    routes.toTableChoice = routeTo<SelectTableScene>;
 
     routes.toTable = routeTo<EmptyScene>;
 }

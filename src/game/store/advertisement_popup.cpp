@@ -78,24 +78,13 @@ void AdvertisementPopup::showInterstitial() {
 
 void AdvertisementPopup::popAskRewardGraph(BannerType kind, bool withCheckbox) {
     platform().hideBanner();
-    auto* prompt = pop<AskRewardGraphSprite>(
-        Tag::RewardPrompt,
-        [this](AskRewardGraphSprite& answered, int button) {
-            closeLayer(answered);
-            if (button != AskRewardGraphSprite::kYes) return;
-            Session::getInstance().cameFromAdvertisement = true;
-            report(kVideoAccepted);
-        },
-        AskRewardGraphSprite::Mode::YES_NO, randomRewardOffer());
-    if (!prompt) return;
-
-    prompt->setAmount(AskRewardGraphSprite::Amount::RANDOM_CHIPS);
-    prompt->bannerType = kind;
-    if (withCheckbox) {
-        prompt->selected = Session::getInstance().settings.should_ask_reward;
-        prompt->setCheckboxMessage(translated("Auto prompt"));
-        prompt->setCheckboxVisible(true);
-    }
+    const auto onAnswer = [this](AskRewardGraphSprite& offer, int button) {
+        closeLayer(offer);
+        if (button != AskRewardGraphSprite::kYes) return;
+        Session::getInstance().cameFromAdvertisement = true;
+        report(kVideoAccepted);
+    };
+    popRandomRewardOffer(*this, Tag::RewardPrompt, kind, withCheckbox, onAnswer);
 }
 
 }  // namespace sanvoria

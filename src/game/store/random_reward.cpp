@@ -13,4 +13,19 @@ std::string randomRewardOffer() {
     return translated("Random reward info", amounts);
 }
 
+void popRandomRewardOffer(PopupHost& owner, PopupSlot slot, BannerType kind, bool withCheckbox,
+                          PopupHost::Handler<AskRewardGraphSprite> onAnswer) {
+    auto* offer = owner.pop<AskRewardGraphSprite>(slot, std::move(onAnswer),
+                                                  AskRewardGraphSprite::Mode::YES_NO, randomRewardOffer());
+    if (!offer) return;
+
+    offer->setAmount(AskRewardGraphSprite::Amount::RANDOM_CHIPS);
+    offer->bannerType = kind;
+    if (withCheckbox) {
+        offer->selected = Session::getInstance().settings.should_ask_reward;
+        offer->setCheckboxMessage(translated("Auto prompt"));
+        offer->setCheckboxVisible(true);
+    }
+}
+
 }  // namespace sanvoria

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/widgets/screen.h"
+
+namespace sanvoria {
+
+class PlayerTopSprite;
+
+/// What the main menu and the table choice share: the background, the top bar and the way to the store.
+class MenuScreen : public Screen {
+protected:
+    MenuScreen();
+
+    void setUpBatchNodes() override;
+
+    /// Shows the session's player in the top bar.
+    void updatePlayerTop();
+    /// The same for the balance alone, with a stretch that draws the eye.
+    void animateBalance();
+
+    /// The middle of a row of buttons that high above the screen's lower edge.
+    engine::Point aboveBottom(float height) const { return {kWindowCentre.x, visible_.origin.y + height}; }
+
+    virtual void popBuyChips();
+    /// When the store begins to close after it has added chips.
+    virtual void onChipsAdded() = 0;
+    /// When the store is gone.
+    virtual void onStoreClosed() {}
+
+private:
+    void setUpPlayerTop();
+
+    PlayerTopSprite* playerTop_ = nullptr;
+};
+
+}  // namespace sanvoria
