@@ -2,8 +2,13 @@
 
 #include "engine/scene/director.h"
 #include "game/core/routes.h"
+#include "game/frontend/language_scene.h"
+#include "game/frontend/log_in_scene.h"
 #include "game/frontend/main_scene.h"
 #include "game/frontend/select_table_scene.h"
+#include "game/frontend/start_scene.h"
+#include "game/frontend/sync_scene.h"
+#include "game/frontend/thank_you_scene.h"
 
 namespace sanvoria {
 namespace {
@@ -24,11 +29,11 @@ struct EmptyScene {
 
 void bindRoutes() {
     Routes& routes = Routes::getInstance();
-    routes.toStart = routeTo<EmptyScene>;
-    routes.toLanguageGate = routeTo<EmptyScene>;
-    routes.toLogIn = routeTo<EmptyScene>;
-    routes.toSync = routeTo<EmptyScene>;
-    routes.toFarewell = routeTo<EmptyScene>;
+    routes.toStart = routeTo<StartScene>;
+    routes.toLanguageGate = routeTo<LanguageScene>;
+    routes.toLogIn = routeTo<LogInScene>;
+    routes.toSync = routeTo<SyncScene>;
+    routes.toFarewell = routeTo<ThankYouScene>;
 
     routes.toMainMenu = routeTo<MainScene>;
     routes.toMainMenuWithTag = routeTo<MainScene>;

@@ -1,0 +1,70 @@
+#include "game/popups/choice_popup.h"
+
+#include "game/core/translation.h"
+
+namespace sanvoria {
+namespace {
+
+/// Puts a button without a neighbour under the left one of the line above.
+constexpr float kLoneButtonX = -130;
+constexpr float kGap = 10;
+constexpr float kLineHeight = 60;
+
+}  // namespace
+
+ChoicePopup::ChoicePopup(std::string_view title) {
+    keepTranslated(addTitle(title), title);
+    addFrame();
+}
+
+void ChoicePopup::addChoices(std::string_view heading, float y, Wording wording,
+                             const std::vector<Choice>& choices) {
+    keepTranslated(addPicture(translatedPicture(heading), {.at = {0, y}}), heading);
+    for (std::size_t first = 0; first < choices.size(); first += 2) {
+        const bool isPair = first + 1 < choices.size();
+        y -= kLineHeight;
+        std::vector<Button> buttons{buttonFor(choices[first], wording)};
+        if (isPair) buttons.push_back(buttonFor(choices[first + 1], wording));
+        const engine::Menu& line = addRow(buttons, kGap, {.at = {isPair ? 0 : kLoneButtonX, y}});
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            redraws_.emplace_back([&button = line.item(i), choice = choices[first + i], wording] {
+                button.setFaces(facesOf(choice, wording));
+            });
+        }
+    }
+}
+
+void ChoicePopup::addLanguageChoices(float y, const std::function<void()>& then) {
+    using enum Settings::Language;
+    Settings::Language& language = Session::getInstance().settings.language;
+    addChoices("language_title.png", y, Wording::Fixed,
+               {{"e_english", language, ENGLISH, then},
+                {"s_simplified_chinese", language, SIMPLIFIED_CHINESE, then},
+                {"c_traditional_chinese", language, TRADITIONAL_CHINESE, then}});
+}
+
+engine::ButtonFaces ChoicePopup::facesOf(const Choice& choice, Wording wording) {
+    const std::string stem(choice.stem);
+    const engine::ButtonFaces faces{stem + (choice.holds() ? "_on.png" : "_off.png"), stem + "_on.png"};
+    return wording == Wording::Translated ? translatedFaces(faces) : faces;
+}
+
+Button ChoicePopup::buttonFor(const Choice& choice, Wording wording) {
+    const auto press = [this, choice] {
+        choice.choose();
+        if (choice.then) choice.then();
+        updateButtons();
+    };
+    return {.faces = facesOf(choice, wording), .onPress = press};
+}
+
+void ChoicePopup::keepTranslated(engine::Sprite& sprite, std::string_view picture) {
+    redraws_.emplace_back(
+        [&sprite, name = std::string(picture)] { sprite.setFrame(translatedPicture(name)); });
+}
+
+void ChoicePopup::updateButtons() const {
+    for (const auto& redraw : redraws_) redraw();
+}
+
+}  // namespace sanvoria

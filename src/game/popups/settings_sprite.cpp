@@ -1,0 +1,49 @@
+#include "game/popups/settings_sprite.h"
+
+#include "game/core/audio_manager.h"
+#include "game/core/language_manager.h"
+#include "game/core/session.h"
+
+namespace sanvoria {
+namespace {
+
+void stopMusic() {
+    AudioManager::getInstance().stopBackgroundMusic();
+}
+
+void startMusic() {
+    AudioManager::getInstance().playBackgroundMusic(AudioManager::kMusic);
+}
+
+}  // namespace
+
+SettingsSprite::SettingsSprite() : ChoicePopup("settings_title.png") {
+    using enum Settings::Language;
+    using enum Settings::VoiceOver;
+    Settings& settings = Session::getInstance().settings;
+    if (settings.language == LANGUAGE_NOT_SET) settings.language = ENGLISH;
+    if (settings.voice_over == VOICE_OVER_NOT_SET) settings.voice_over = ENGLISH_VOICE_OVER;
+
+    loadSheets({"settings"});
+    addButton({.faces = buttonFaces("back"),
+               .onPress = [this] { onContinueButton(); },
+               .placement = {.at = kBottomAt, .size = {82, 82}}});
+    addLanguageChoices(350);
+    addChoices("voice_over_title.png", 140, Wording::Translated,
+               {{"english", settings.voice_over, ENGLISH_VOICE_OVER},
+                {"mandarin", settings.voice_over, MANDARIN},
+                {"cantonese", settings.voice_over, CANTONESE}});
+    addChoices("sound_effect_title.png", -70, Wording::Translated,
+               {{"off", settings.sound_effect_on, false}, {"on", settings.sound_effect_on, true}});
+    addChoices("background_music_title.png", -220, Wording::Translated,
+               {{"off", settings.background_music_on, false, stopMusic},
+                {"on", settings.background_music_on, true, startMusic}});
+}
+
+void SettingsSprite::onContinueButton() {
+    LanguageManager::getInstance().refresh();
+    Session::getInstance().save();
+    report();
+}
+
+}  // namespace sanvoria
