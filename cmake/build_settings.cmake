@@ -15,7 +15,7 @@ build_setting(LEADERBOARD_PASSWORD kLeaderboardPassword "sanvoria-ranking" "Pass
 build_setting(SCORE_DELETION_SECRET kScoreDeletionSecret "sanvoria-erasure" "Proves that a request to delete scores is the game's.")
 build_setting(LOCAL_KEY kLocalKey "Sv7#kQ2!mZ9@pX4w" "16 characters that encrypt stored secrets; keep them for good.")
 build_setting(PROJECT_PAGE kProjectPage "https://sanvoria.example/" "The project's page.")
-build_setting(ANNOUNCEMENT_PAGE kAnnouncementPage "https://sanvoria.example/apps" "The store page that the main menu's announcement leads to.")
+build_setting(ANNOUNCEMENT_PAGE kAnnouncementPage "${SANVORIA_PROJECT_PAGE}" "The page that the main menu's announcement leads to.")
 include(${CMAKE_CURRENT_LIST_DIR}/platform_settings.cmake)
 
 configure_file(${PROJECT_SOURCE_DIR}/src/base/build_settings.h.in

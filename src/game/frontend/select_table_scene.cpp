@@ -45,6 +45,8 @@ void SelectTableScene::onChipsAdded() {
 
 void SelectTableScene::setUpMenu(Widget& page, int firstCity) {
     const float scale = 0.93F * visible_.size.height / kWindow.height;
+    // On a tablet the first city would touch the top bar.
+    const engine::Point centre = visible_.centre() + engine::Point{0, Utils::smallerThan3To2() ? -16.0F : 0};
     std::vector<Button> tables;
     std::vector<Button> finders;
     for (int place = firstCity; place < firstCity + kCitiesPerPage; ++place) {
@@ -58,9 +60,9 @@ void SelectTableScene::setUpMenu(Widget& page, int firstCity) {
                            .onPress = [this, city] { popGames(schemeOf(city)); },
                            .placement = {.hidden = hidden}});
     }
-    page.addColumn(std::move(tables), 8, {.at = visible_.centre(), .z = 1});
+    page.addColumn(std::move(tables), 8, {.at = centre, .z = 1});
     page.addColumn(std::move(finders), 270 * scale - 74,
-                   {.at = visible_.centre() + engine::Point{218 * scale, -15}, .z = 2});
+                   {.at = centre + engine::Point{218 * scale, -15}, .z = 2});
 }
 
 void SelectTableScene::setUpBottomMenu(Widget& page, bool hasMore) {

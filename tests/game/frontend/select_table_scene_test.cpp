@@ -1,0 +1,60 @@
+#include "game/frontend/select_table_scene.h"
+
+#include "game/frontend/menu_fixture.h"
+#include "game/store/buy_chips_popup.h"
+
+namespace sanvoria {
+namespace {
+
+using testing::ElementsAre;
+
+using TableChoice = MenuTest;
+
+TEST_F(TableChoice, PagesTurnBothWaysAndTheFirstLeadsBack) {
+    game.show<SelectTableScene>();
+    for (int page = 1; page < 5; ++page) game.tap("more");
+    EXPECT_FALSE(game.sees("more"));
+    EXPECT_EQ(game.pictures("table_13").size(), 1U);
+    EXPECT_EQ(game.pictures("find").size(), 2U);
+
+    for (int page = 1; page < 5; ++page) game.tap("back");
+    EXPECT_TRUE(game.sees("table_0"));
+    game.tap("back");
+    game.waitFor("single_game");
+}
+
+TEST_F(TableChoice, ACityLeadsToTheSchemeOfTheUsersRankingAndOnlyANewHeightIsALevel) {
+    session.player.balance = 400'000'000'000'000;
+    session.player.avatar_index = 3;
+    game.show<SelectTableScene>();
+    game.tap("table_0");
+    game.tap("table_2");
+    game.tap("table_2");
+    session.settings.a2345_greater = false;
+    game.tap("table_0");
+    for (int page = 1; page < 5; ++page) game.tap("more");
+    game.tap("table_13");
+
+    EXPECT_THAT(syncs, ElementsAre(SyncInfo::findTable(0), SyncInfo::findTable(4), SyncInfo::findTable(4),
+                                   SyncInfo::findTable(1), SyncInfo::findTable(27)));
+    EXPECT_THAT(callsOf("levelUp"), ElementsAre("levelUp(avatar_3, 4)", "levelUp(avatar_3, 27)"));
+}
+
+TEST_F(TableChoice, OneChipShortOfTheBuyInLeadsToTheStore) {
+    session.player.balance = 999;
+    game.show<SelectTableScene>();
+    game.tap("table_0");
+    game.tap("yes");
+    EXPECT_EQ(popupCount(), 1U);
+    EXPECT_TRUE(syncs.empty());
+
+    session.player.balance = 1000;
+    game.waitFor<BuyChipsPopup>().purchased = true;
+    game.tap("back");
+    game.waitForText("$1,000");
+    game.tap("table_0");
+    EXPECT_THAT(syncs, ElementsAre(SyncInfo::findTable(0)));
+}
+
+}  // namespace
+}  // namespace sanvoria

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "support/game_driver.h"
+
+namespace support {
+
+/// Confirms the main menu's account reset, and returns the code that the phone's text dialog then asks for.
+inline std::string askForAccountReset(GameDriver& game) {
+    game.tap("delete_scores");
+    game.tap("yes");
+    const std::string call = game.platform().callsOf("requestText").back();
+    return call.substr(call.rfind('\n') + 1, 6);
+}
+
+}  // namespace support
