@@ -1,7 +1,13 @@
+#include <utility>
+
+#include "game/core/audience.h"
 #include "game/core/routes.h"
 #include "game/core/translation.h"
 #include "game/frontend/main_scene.h"
 #include "game/platform/payment_manager.h"
+#include "game/popups/age_screen_popup.h"
+#include "game/popups/rules_popup.h"
+#include "game/popups/settings_sprite.h"
 #include "game/web/web_player_manager.h"
 #include "game/widgets/popup_sprite.h"
 
@@ -14,9 +20,19 @@ void MainScene::popBuyChips() {
 
 void MainScene::popProfile() {}
 
-void MainScene::popSettings() {}
+void MainScene::popSettings() {
+    pop<SettingsSprite>(Tag::Settings);
+}
 
-void MainScene::popRules() {}
+void MainScene::popRules() {
+    pop<RulesPopup>(Tag::Rules, [this](RulesPopup& rules, int) {
+        Session& session = Session::getInstance();
+        session.settings.rule_viewed = true;
+        session.save();
+        if (cursor_) std::exchange(cursor_, nullptr)->removeFromParent();
+        closeLayer(rules);
+    });
+}
 
 void MainScene::popFriends() {}
 
@@ -24,7 +40,23 @@ void MainScene::popLeaderboard() {}
 
 void MainScene::popSelectLeaderboard(int) {}
 
-void MainScene::popAgeScreen() {}
+void MainScene::popAgeScreen() {
+    pop<AgeScreenPopup>(Tag::AgeScreen, [this](AgeScreenPopup& ageScreen, int) {
+        closeLayer(ageScreen);
+        if (ageScreen.selectedYear != 0) onYearOfBirthChosen(ageScreen.selectedYear);
+    });
+}
+
+/// A child meets a notice that nothing closes, and the gate at the next launch.
+void MainScene::onYearOfBirthChosen(int year) {
+    const auto audience = audienceOf(year);
+    Session& session = Session::getInstance();
+    session.settings.year_of_birth = audience ? year : 0;
+    session.save();
+    if (audience) return PaymentManager::getInstance().setAudience(*audience);
+    if (auto* notice = popNotice(Tag::TooYoung, translated("Not allow to play")))
+        notice->setButtonVisible(false);
+}
 
 void MainScene::popAskQuit() {
     popQuestion(Tag::AskQuit, translated("Do you confirm to quit?"),

@@ -1,6 +1,6 @@
 #include "game/frontend/main_scene.h"
 #include "game/frontend/menu_fixture.h"
-#include "support/reset_code.h"
+#include "support/main_menu.h"
 
 namespace sanvoria {
 namespace {
@@ -10,7 +10,10 @@ constexpr std::string_view kFailure = "could not be deleted";
 
 class AccountReset : public MenuTest {
 protected:
-    AccountReset() { game.show<MainScene>(); }
+    AccountReset() {
+        game.platform().adsLoad = false;
+        game.show<MainScene>();
+    }
 
     std::string askForCode() { return support::askForAccountReset(game); }
     static void type(const std::string& text) { PaymentManager::getInstance().onTextReceived(text); }
@@ -32,7 +35,8 @@ TEST_F(AccountReset, NothingButTheLatestCodeDeletesAnything) {
 }
 
 TEST_F(AccountReset, SuccessTakesBothBoardsAndAFailureDoesNotSpoilTheNextTry) {
-    for (const auto& [first, second] : {std::pair{true, false}, {false, true}, {false, false}, {true, true}}) {
+    for (const auto& [first, second] :
+         {std::pair{true, false}, {false, true}, {false, false}, {true, true}}) {
         type(askForCode());
         answerDeletion(first);
         EXPECT_EQ(popupCount(), 0U);

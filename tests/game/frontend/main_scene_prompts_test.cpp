@@ -7,6 +7,7 @@
 #include "game/frontend/menu_fixture.h"
 #include "game/store/buy_manager.h"
 #include "game/store/random_reward.h"
+#include "support/main_menu.h"
 
 namespace sanvoria {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(MenuPrompts, ARefillThatCannotBeUploadedEndsInOneNotice) {
     open({.balance = 10});
     game.waitForText("could not reach");
     EXPECT_EQ(popupCount(), 2U);
-    EXPECT_EQ(game.peer().count("users/update"), 3U);
+    EXPECT_EQ(game.peer().count("/users"), 3U);
     EXPECT_EQ(session.player.balance, 3000);
 }
 
@@ -193,9 +194,9 @@ TEST_F(MenuPrompts, TheStoreHasTheVideoRewardOnlyWhileItIsOpen) {
 TEST_F(MenuPrompts, TheCatOffersAnAdHoweverRecentTheLastOne) {
     session.settings.interstitial_time = base::now();
     open({.firstMenu = true});
-    for (engine::Sprite* picture : game.all<engine::Sprite>()) {
-        if (picture->frameName().starts_with("cat")) game.tap(*picture);
-    }
+    const engine::Sprite* cat = support::findCat(game);
+    ASSERT_NE(cat, nullptr);
+    game.tap(*cat);
     game.tap("yes");
     game.tap("next");
     EXPECT_THAT(callsOf("showBanner"), Contains("showBanner(5)"));

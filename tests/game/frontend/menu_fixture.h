@@ -24,7 +24,9 @@ protected:
         routes.toFarewell = [this] { ++farewells; };
     }
 
-    std::vector<std::string> callsOf(std::string_view operation) { return game.platform().callsOf(operation); }
+    std::vector<std::string> callsOf(std::string_view operation) {
+        return game.platform().callsOf(operation);
+    }
     /// Once what is closing has gone.
     std::size_t popupCount() {
         game.run(0.6);

@@ -14,4 +14,12 @@ inline std::string askForAccountReset(GameDriver& game) {
     return call.substr(call.rfind('\n') + 1, 6);
 }
 
+/// Whichever of its frames it shows; null on a screen that is too short for it.
+inline engine::Sprite* findCat(GameDriver& game) {
+    for (engine::Sprite* picture : game.all<engine::Sprite>()) {
+        if (picture->frameName().starts_with("cat")) return picture;
+    }
+    return nullptr;
+}
+
 }  // namespace support

@@ -1,0 +1,93 @@
+#include "game/frontend/main_scene.h"
+
+#include "game/core/player_manager.h"
+#include "game/core/settings_manager.h"
+#include "game/core/utils.h"
+#include "game/frontend/menu_fixture.h"
+#include "game/popups/age_screen_popup.h"
+
+namespace sanvoria {
+namespace {
+
+using testing::ElementsAre;
+
+class MainMenu : public MenuTest {
+protected:
+    MainMenu() { game.platform().adsLoad = false; }
+
+    void chooseAge(int age) {
+        game.tap("date_of_birth");
+        game.waitFor<AgeScreenPopup>().selectedYear = Utils::getCurrentYear() - age - 1;
+        game.tap("back");
+    }
+};
+
+TEST_F(MainMenu, DotsShowWhatWaitsBehindAButton) {
+    PlayerManager::getInstance().requests.emplace_back();
+    game.show<MainScene>();
+    EXPECT_TRUE(game.sees("friends_dot"));
+    EXPECT_TRUE(game.sees("buy"));
+
+    PlayerManager::getInstance().requests.clear();
+    game.tap("video");
+    game.waitForText("No video is ready");
+    game.tap("back");
+    game.waitFor("friends");
+
+    game.platform().loadedAds = {BannerType::MenuVideo, BannerType::StoreVideo};
+    PaymentManager::getInstance().onRewardedVideoReceived();
+    EXPECT_TRUE(game.sees("video_dot"));
+    EXPECT_TRUE(game.sees("buy_dot"));
+}
+
+TEST_F(MainMenu, OnlyEuropeHasThePrivacyButton) {
+    game.show<MainScene>();
+    EXPECT_FALSE(game.sees("privacy"));
+
+    game.platform().inEuropeanEconomicArea = true;
+    game.show<MainScene>();
+    game.tap("privacy");
+    EXPECT_EQ(callsOf("showPrivacyForm").size(), 1U);
+}
+
+TEST_F(MainMenu, TheCursorPointsUntilTheRulesWereRead) {
+    session.settings.rule_viewed = false;
+    game.show<MainScene>();
+    game.tap("rules");
+    EXPECT_TRUE(game.sees("cursor.png"));
+    game.tap("back");
+    EXPECT_FALSE(game.sees("cursor.png"));
+    game.show<MainScene>();
+    EXPECT_FALSE(game.sees("cursor.png"));
+}
+
+TEST_F(MainMenu, TheAgeSetsTheAudienceAndAChildIsLockedOut) {
+    game.show<MainScene>();
+    for (const int age : {18, 17, 12}) chooseAge(age);
+    EXPECT_EQ(session.settings.year_of_birth, Utils::getCurrentYear() - 13);
+
+    chooseAge(11);
+    EXPECT_THAT(callsOf("setAudience"), ElementsAre("setAudience(1)", "setAudience(0)", "setAudience(0)"));
+    EXPECT_EQ(SettingsManager::getInstance().year_of_birth, 0);
+    EXPECT_EQ(popupCount(), 1U);
+    EXPECT_TRUE(game.seesText("at least 12"));
+    EXPECT_FALSE(game.sees("back"));
+}
+
+TEST_F(MainMenu, TheBackKeyAsksToQuitEvenAboveAPanel) {
+    game.show<MainScene>();
+    game.tap("settings");
+    game.pressBack();
+    game.pressBack();
+    EXPECT_EQ(popupCount(), 2U);
+    game.tap("no");
+    EXPECT_EQ(popupCount(), 1U);
+    EXPECT_EQ(farewells, 0);
+
+    game.pressBack();
+    game.tap("yes");
+    EXPECT_EQ(farewells, 1);
+}
+
+}  // namespace
+}  // namespace sanvoria
