@@ -104,7 +104,7 @@ void MainScene::popLoadingAD() {
     PopupSprite* notice = popNotice(Tag::LoadingAd, translated("Loading AD iPhone"));
     if (!notice) return;
     notice->setButtonVisible(false);
-    showSpinner({.at = visible_.centre() + engine::Point{0, -350}, .z = 6});
+    showSpinner({.at = visible_.centre() + engine::Point{0, -350 * popupScale()}, .z = 6});
     after(kLoadingAdSeconds, [this, notice] {
         closeLayer(*notice);
         hideSpinner();

@@ -17,6 +17,7 @@ protected:
         session.player.player_id = 500;
         session.player.balance = 3000;
         session.token = "token";
+        session.launchTime = base::now();
 
         Routes& routes = Routes::getInstance();
         routes.toSync = [this](const SyncInfo& info) { syncs.push_back(info); };
