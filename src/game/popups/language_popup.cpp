@@ -29,7 +29,8 @@ LanguagePopup::LanguagePopup() : ChoicePopup("settings_title.png") {
         settings.language = ENGLISH;
         adoptLanguage();
     }
-    loadSheets({"settings"});
+    loadSheets({"settings", "emblem"});
+    addPicture("emblem.png", {.at = {0, -110}});
     addBottomButton("next");
     addLanguageChoices(300, adoptLanguage);
 }

@@ -96,14 +96,15 @@ TEST_F(Start, ALinkedPlayerAlsoGetsHisRobotFriendsAndPicture) {
     game.logIn();
     linkFacebook();
     // The services know no picture, so the second answer names one.
-    const std::string user = R"({"id": %d, "facebook_id": "99", "picture_url": "https://pictures.test/face"})";
+    const std::string user =
+        R"({"id": %d, "facebook_id": "99", "picture_url": "https://pictures.test/face"})";
     game.services().befall("users/" + std::to_string(game.userId()),
                            {.answer = support::reply(base::format(user, game.userId()))});
     fail("face", 3);
     takeRequests();
     startUntilReady();
-    EXPECT_EQ(takeRequests(), (Names{"log-in", "me", "robot", "add-facebook-friends", "me", "face", "face", "face",
-                                     "requests", "get"}));
+    EXPECT_EQ(takeRequests(), (Names{"log-in", "me", "robot", "add-facebook-friends", "me", "face", "face",
+                                     "face", "requests", "get"}));
 }
 
 TEST_F(Start, WhatFollowsThreeFailuresOfEachStep) {

@@ -79,8 +79,9 @@ TEST_F(Sync, HavingNoTableToOfferIsNotAskedAgain) {
 }
 
 TEST_F(Sync, ThreeFailuresOfAnyStepEndInTheMenu) {
-    const std::pair<std::string, float> steps[] = {{"get-id", 10},  {"enter", 25}, {"me", 50},      {"get-time", 60},
-                                                   {"friends", 70}, {"quit", 10},  {"requests", 80}};
+    const std::pair<std::string, float> steps[] = {{"get-id", 10},   {"enter", 25},   {"me", 50},
+                                                   {"get-time", 60}, {"friends", 70}, {"quit", 10},
+                                                   {"requests", 80}};
     for (const auto& [path, percent] : steps) {
         SCOPED_TRACE(path);
         fail(path, 3);

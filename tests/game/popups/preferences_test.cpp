@@ -37,8 +37,8 @@ TEST_F(Preferences, TheLanguageIsSavedWithItsVoiceFromTheStartAndAtEveryPress) {
     EXPECT_EQ(stored.language, TRADITIONAL_CHINESE);
     EXPECT_EQ(stored.voice_over, CANTONESE);
     EXPECT_NE(translated("Synchronizing..."), "Synchronizing...");
-    for (const char* picture :
-         {"c_settings_title.png", "c_language_title.png", "c_traditional_chinese_on.png", "e_english_off.png"}) {
+    for (const char* picture : {"c_settings_title.png", "c_language_title.png",
+                                "c_traditional_chinese_on.png", "e_english_off.png"}) {
         EXPECT_TRUE(game.sees(picture)) << picture;
     }
     EXPECT_TRUE(game.reportedButtons.empty());
