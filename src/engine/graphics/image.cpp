@@ -21,8 +21,17 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     return number;
 }
 
+/// SDL_image does not notice the end of a PNG that is cut short, and can read its last chunk for ever.
+bool isWholePng(std::string_view bytes) {
+    constexpr std::size_t kChunkFrame = 12;  // Length, name and checksum.
+    for (std::uint64_t offset = 8; offset + kChunkFrame <= bytes.size(); offset += kChunkFrame + bigEndian(bytes, offset, 4)) {
+        if (bytes.substr(offset + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
 std::uint64_t pixelsOfPng(std::string_view bytes) {
-    if (bytes.size() < 16 || bytes.substr(12, 4) != "IHDR") return 0;
+    if (!isWholePng(bytes) || bytes.substr(12, 4) != "IHDR") return 0;
     return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
 }
 
