@@ -9,6 +9,7 @@
 #include "game/frontend/start_scene.h"
 #include "game/frontend/sync_scene.h"
 #include "game/frontend/thank_you_scene.h"
+#include "game/table_screen/game_scene.h"
 
 namespace sanvoria {
 namespace {
@@ -17,12 +18,6 @@ namespace {
 template <class Scene>
 constexpr auto routeTo = [](const auto&... arguments) {
     engine::Director::getInstance().replaceScene([=] { return Scene::createScene(arguments...); });
-};
-
-struct EmptyScene {
-    static std::shared_ptr<engine::Node> createScene(const auto&...) {
-        return std::make_shared<engine::Node>();
-    }
 };
 
 }  // namespace
@@ -39,7 +34,7 @@ void bindRoutes() {
     routes.toMainMenuWithTag = routeTo<MainScene>;
     routes.toTableChoice = routeTo<SelectTableScene>;
 
-    routes.toTable = routeTo<EmptyScene>;
+    routes.toTable = routeTo<GameScene>;
 }
 
 }  // namespace sanvoria

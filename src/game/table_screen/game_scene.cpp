@@ -1,0 +1,102 @@
+#include "game/table_screen/game_scene.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "game/core/utils.h"
+#include "game/platform/payment_manager.h"
+#include "game/table_screen/table_layout.h"
+#include "game/table_screen/widgets/tool_menu.h"
+
+namespace sanvoria {
+namespace {
+
+/// The seats shrink to fit a screen that shows less than the design area: a wide one lacks height, a tall
+/// one width.
+float seatScale(engine::Size visible) {
+    const float tallScreenFactor = Utils::heightToWidthGreaterThan2() ? 0.82F : 1;
+    return std::min(visible.height / kWindow.height * tallScreenFactor, 1.0F);
+}
+
+}  // namespace
+
+GameScene::GameScene() : tableIndex_(tableIndexFromScheme(game_.tableScheme.id)) {
+    setUpBatchNodes();
+    setUpBackground();
+    setUpLabels();
+    setUpSeats();
+    setUpChatMenu();
+    setUpToolMenu();
+    setUpCallbacks();
+
+    updateScreen();
+    // A deal that is joined late has cards on the table, which its later states only turn over.
+    if (game_.state >= State::CLOSE_BANKER) onCloseBanker();
+    onGameUpdated();
+    showSeatSelection(/*voice=*/false);
+    PaymentManager::getInstance().keepAwake(true);
+}
+
+void GameScene::setUpBatchNodes() {
+    loadSheets({base::format("game_%d_565", tableIndex_), "avatars", "avatars_on"}, engine::PixelFormat::Rgb565);
+    loadSheets({"game_4444", "player_info_4444", "cards", "cards_1", "chip_0", "new_chips", "spin"});
+}
+
+void GameScene::setUpBackground() {
+    addPicture(base::format("table_%d_background.png", tableIndex_), {.at = visible_.centre()});
+    addDimLayer();
+}
+
+void GameScene::setUpLabels() {
+    constexpr TextStyle kStyle{.size = 24, .box = {111, 36}};
+    gameIndexLabel_ = &addLabel("", kStyle, {.at = kWindowCentre + engine::Point{0, 85}});
+    gameIDLabel_ = &addLabel("", kStyle, {.at = {kWindowCentre.x, visible_.top() - 28}});
+}
+
+void GameScene::setUpSeats() {
+    const float scale = seatScale(visible_.size);
+    const engine::Point centre = visible_.centre();
+
+    // The user's own panel comes last, so that what he says covers his neighbours.
+    for (const int seat : {kLeftSeat, kTopSeat, kRightSeat, kBottomSeat}) {
+        const SeatLayout layout = seatLayouts(scale)[seat];
+        fanSprites_[seat] = &add<CardSprite>({.at = centre + layout.fan, .scale = scale, .hidden = true});
+        betSprites_[seat] = &add<BetSprite>({.at = centre + layout.bet, .scale = scale});
+        playerSprites_[seat] = &add<PlayerSprite>({.at = centre + layout.panel, .scale = scale, .z = kPanelZ});
+        playerSprites_[seat]->setCallbackFunc([this, seat](int button) { onPlayerButton(seat, button); });
+    }
+}
+
+void GameScene::setUpChatMenu() {
+    addButton({.faces = {"chat_room_button_off.png"},
+               .onPress = [this] { popChatRoom(); },
+               .placement = {.at = {visible_.left() + 50, visible_.top() - 45}, .size = {80, 75}, .z = kControlZ}});
+}
+
+void GameScene::setUpToolMenu() {
+    toolMenu_ = &add<ToolMenu>({.at = {visible_.right() - 50, visible_.top() + 125}, .z = kControlZ},
+                               ToolMenu::Handlers{.leaderboard = [this] { popLeaderboard(); },
+                                                  .standUp = [this] { performStandUp(); },
+                                                  .nextTable = [this] { performNextTable(); },
+                                                  .quit = [this] { setUpAskQuit(); }});
+}
+
+void GameScene::setUpCallbacks() {
+    // Before the widgets' updates, so that they see the state of this frame.
+    everyFrame([this](float) { client_.run(); }, -2);
+    setBackKeyHandler([this] { setUpAskQuit(); });
+
+    listen(ChinesePokerManager::ON_GAME_UPDATED, [this](const engine::Event&) { onGameUpdated(); });
+    listen(ChinesePokerManager::ON_PLAYER_SIT, [this](const engine::Event&) { onPlayerSit(); });
+    listen(ChinesePokerManager::ON_MESSAGE_SENT, [this](const engine::Event&) { updatePlayers(); });
+    listen(ChinesePokerManager::ON_GUEST_MESSAGE_RECEIVED,
+           [this](const engine::Event&) { showMessage(client_.guestName, client_.guestMessage); });
+}
+
+Placement GameScene::barPlacement() const {
+    return {.at = {visible_.centre().x, visible_.bottom() + 57},
+            .scale = Utils::heightToWidthGreaterThan2() ? 0.9F : 1,
+            .z = kControlZ};
+}
+
+}  // namespace sanvoria

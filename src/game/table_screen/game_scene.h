@@ -1,0 +1,219 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/core/audio_manager.h"
+#include "game/core/session.h"
+#include "game/table_client/chinese_poker_manager.h"
+#include "game/table_screen/widgets/bet_sprite.h"
+#include "game/table_screen/widgets/card_sprite.h"
+#include "game/table_screen/widgets/player_sprite.h"
+#include "game/widgets/screen.h"
+
+namespace sanvoria {
+
+class ChipMenuSprite;
+class InfoSprite;
+class ProgressSprite;
+class SetUpCardSprite;
+
+/// The table screen. It drives the table client once a frame and shows the client's table as the user sees it
+/// from his seat. It decides nothing about the game: each of the user's actions changes the client's copy at
+/// once, and is then sent to the service.
+class GameScene : public Screen {
+public:
+    static std::shared_ptr<engine::Node> createScene() { return std::make_shared<GameScene>(); }
+
+    GameScene();
+
+private:
+    using State = ChinesePokerGame::State;
+    using Seat = ChinesePokerPlayerSession;
+
+    static constexpr int kSeats = ChinesePokerGame::kSeats;
+
+    enum class Tag {
+        Alert = 1003,
+        SetUpCard = 1004,
+        Result = 1005,
+        AskQuit = 1006,
+        BuyIn = 1008,
+        Leaderboard = 1009,
+        ChatRoom = 1010,
+        PlayerCard = 1011,
+        NetworkProblem = 1012,
+        NotEnoughBalance = 1013,
+        PositionOccupied = 1014,
+        BuyChips = 1015,
+        Congratulations = 1016,
+    };
+
+    // The z-orders above the felt, on which the cards and bets lie.
+    static constexpr int kPanelZ = 1;
+    static constexpr int kControlZ = 2;
+    static constexpr int kAbovePopupsZ = PopupSlot::kUsualZ + 1;
+
+    /// A seat of the game, and the widgets that show it just now.
+    struct SeatView {
+        Seat& seat;
+        bool isBanker;
+        int screenSeat;
+        PlayerSprite& panel;
+        CardSprite& fan;
+        BetSprite& bet;
+    };
+
+    struct Countdown {
+        float elapsed = 0;
+        int target = 0;
+    };
+
+    // Set-up and layout (game_scene.cpp).
+
+    void setUpBatchNodes() override;
+    void setUpBackground();
+    void setUpLabels();
+    void setUpSeats();
+    void setUpChatMenu();
+    void setUpToolMenu();
+    void setUpCallbacks();
+    /// Of the info bar and the chip menu, which take turns at the foot of the table.
+    Placement barPlacement() const;
+
+    // What the screen shows, whatever the state (game_scene_refresh.cpp).
+
+    /// A seated user sees himself at the bottom, anybody else the first seat.
+    int uiIndexFromSessionIndex(int index) const;
+    SeatView seatView(int index);
+    std::array<SeatView, kSeats> seatViews();
+    bool userIsBanker() const;
+    /// Neither seated nor waiting for a seat.
+    bool userIsWatching() const;
+
+    void updateScreen();
+    void updateToolMenu();
+    void updatePlayers();
+    void showOccupant(const SeatView& view);
+    void updateBets();
+    void updateCards();
+    void updateInfo();
+    void setFansVisible(bool visible);
+    void showMessage(const std::string& name, const std::string& text);
+
+    void showInfo(const std::string& text);
+    void removeInfo();
+    void showSeatSelection(bool voice);
+    /// A countdown that is already shown goes on as it is.
+    void setUpProgressSprite(int target, float start);
+    void removeProgressSprite();
+    /// For a user who has not seen the phase begin: its time left, by the service's clock.
+    void showTimeLeft(int phaseSeconds);
+    void showBanner();
+    void requestBanner();
+    void withdrawBanner();
+
+    // The states of a deal (game_scene_states.cpp). A state may be announced many times.
+
+    void onGameUpdated();
+    void onWaitPlayer();
+    void onWaitOtherPlayers();
+    void onShuffle();
+    void onWaitBet();
+    void askForBet();
+    void onBetTimeout();
+    void onSetUpCard();
+    void askForArrangement();
+    void onCloseBanker();
+    void onOpenBanker();
+    void onOpenPlayer();
+    void onShowResult();
+    void onSettleAmount();
+
+    // The user's actions (game_scene_actions.cpp).
+
+    void onPlayerButton(int screenSeat, int button);
+    void sit(int position);
+    void onPlayerSit();
+    void performSitOnline(int position);
+    void undoSit(int position);
+
+    void setUpChipMenu();
+    void updateChipMenu();
+    void removeChipMenu();
+    void onChipMenuButton(int button);
+    void onConfirmButton();
+    void confirmBet(std::int64_t bet);
+    void performConfirmBet(int userID, std::int64_t bet);
+    void undoBet();
+
+    void popBuyIn();
+    void buyIn(std::int64_t balance);
+    void adjustBalanceTo(std::int64_t balance);
+    void performAdjustBalanceTo(int userID, std::int64_t oldBalance, std::int64_t newBalance);
+
+    void setUpSetUpCard();
+    void onSetUpCardButton(SetUpCardSprite& layer);
+    void performSetUpCards(int userID, poker::NaturalType natural, const poker::CardList& cards);
+
+    // Popups, and leaving the table (game_scene_popups.cpp).
+
+    void setUpAlert(const std::string& text);
+    void popNetworkProblem();
+    void popPositionOccupied();
+    void popNotEnoughBalance();
+    void popBuyChips();
+    void popLeaderboard();
+    void popChatRoom();
+    void popPlayer(const Player& player);
+    void closeSetUpCardLayerIfNeeded() { removeLayer(Tag::SetUpCard); }
+    void closeBuyIn() { removeLayer(Tag::BuyIn); }
+
+    void setUpAskQuit();
+    void performStandUp() const;
+    void performNextTable() const;
+
+    // The end of a game (game_scene_scores.cpp).
+
+    void setSessionScore();
+    void setUpResult();
+    void performRefreshScores();
+    void performPublishScore();
+    void performRefreshBalances();
+    void performPublishBalance();
+    void publish(int board, const Score& entry, bool overwrite, std::function<void()> done,
+                 std::function<void()> failed);
+    void popCongratulations();
+    int city() const { return game_.tableScheme.id / 2; }
+
+    ChinesePokerManager& client_ = ChinesePokerManager::getInstance();
+    ChinesePokerGame& game_ = client_.game;
+    const Player& user_ = Session::getInstance().player;
+    AudioManager& audio_ = AudioManager::getInstance();
+    /// The table's look.
+    const int tableIndex_;
+
+    // By screen seat.
+    std::array<PlayerSprite*, kSeats> playerSprites_{};
+    std::array<CardSprite*, kSeats> fanSprites_{};
+    std::array<BetSprite*, kSeats> betSprites_{};
+
+    engine::Label* gameIndexLabel_ = nullptr;
+    engine::Label* gameIDLabel_ = nullptr;
+    engine::Node* toolMenu_ = nullptr;
+
+    // Null while they are not shown.
+    InfoSprite* infoSprite_ = nullptr;
+    ChipMenuSprite* chipMenu_ = nullptr;
+    ProgressSprite* progressSprite_ = nullptr;
+
+    /// Where the arranging layer's countdown stood when the user handed his cards in.
+    Countdown savedProgress_;
+    bool betTimerStarted_ = false;
+    bool bannerShown_ = false;
+};
+
+}  // namespace sanvoria

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "engine/geometry.h"
+#include "rules/table_scheme.h"
+
+// Where things stand on the table, and which table it is.
+
+namespace sanvoria {
+
+/// The four places at the table are numbered clockwise from the user's own.
+inline constexpr int kBottomSeat = 0;
+inline constexpr int kLeftSeat = 1;
+inline constexpr int kTopSeat = 2;
+inline constexpr int kRightSeat = 3;
+
+/// Offsets from the centre of the screen.
+struct SeatLayout {
+    engine::Point panel;
+    engine::Point fan;
+    engine::Point bet;
+};
+
+/// By screen seat, for a table that is shrunk by the factor `s`. The offsets without it keep a panel and its
+/// cards side by side.
+constexpr std::array<SeatLayout, 4> seatLayouts(float s) {
+    return {{
+        {.panel = {-167, -325 * s}, .fan = {22, -225}, .bet = {-10, -325 * s}},
+        {.panel = {-213 * s, -70}, .fan = {-190 * s, 100}, .bet = {-200 * s, 115}},
+        {.panel = {-167, 425 * s}, .fan = {22, 400 * s}, .bet = {-10, 425 * s}},
+        {.panel = {213 * s, -70}, .fan = {180 * s, 100}, .bet = {200 * s, 115}},
+    }};
+}
+
+/// Which of the seven looks the tables of that scheme have. The dearer cities share those of the cheaper.
+constexpr int tableIndexFromScheme(int schemeID) {
+    constexpr std::array<int, poker::TableScheme::kCityCount> kLookOfCity{0, 1, 2, 3, 4, 5, 6,
+                                                                          5, 4, 3, 2, 5, 4, 3};
+    return poker::TableScheme::exists(schemeID) ? kLookOfCity[static_cast<std::size_t>(schemeID / 2)] : 0;
+}
+
+}  // namespace sanvoria

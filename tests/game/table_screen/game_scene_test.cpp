@@ -1,0 +1,91 @@
+#include "game/table_screen/game_scene.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/translation.h"
+#include "game/popups/congratulations_popup.h"
+#include "game/table_screen/widgets/progress_sprite.h"
+#include "support/game_driver.h"
+#include "support/seated_table.h"
+
+namespace sanvoria {
+namespace {
+
+using State = ChinesePokerGame::State;
+
+TEST(GameScene, ShowsEveryStateOfATableThatMakesNoSense) {
+    for (const int banker : {-1, 1, 4}) {
+        support::GameDriver game;
+        game.passGate();
+        ChinesePokerGame& table = support::seatFourPlayers();
+        table.banker_position = banker;
+        table.game_index = INT32_MAX;
+        table.tableScheme = poker::TableScheme(99);
+        table.seatAt(0)->cards = {3, 52, -7};
+        table.seatAt(1)->cards.assign(20, 1000);
+        table.seatAt(1)->scores.assign(9, INT32_MIN);
+        table.seatAt(2)->natural_type = static_cast<poker::NaturalType>(77);
+        table.seatAt(3)->bet = INT64_MIN;
+
+        for (int state = -1; state <= 16; ++state) {
+            table.state = static_cast<State>(state);
+            game.show<GameScene>();
+            game.run(5);
+            EXPECT_EQ(game.all<PlayerSprite>().size(), 4U);
+        }
+    }
+}
+
+TEST(GameScene, AWatchersCountdownFollowsTheServicesClock) {
+    for (const auto& [secondsAgo, left] : {std::pair{25, 5}, {30, 0}}) {
+        support::GameDriver game;
+        game.passGate();
+        auto& client = ChinesePokerManager::getInstance();
+        client.clockSkew = 1000;
+        client.game.state = State::WAIT_BET;
+        client.game.state_changed_at = static_cast<std::int64_t>(base::now()) - 1000 - secondsAgo;
+        game.show<GameScene>();
+        const auto* countdown = game.find<ProgressSprite>();
+        EXPECT_EQ(countdown ? countdown->target : 0, left);
+    }
+}
+
+TEST(GameScene, TheLeaderboardChainEndsAsItsFailuresAllow) {
+    enum class End { Congratulations, NetworkProblem };
+    struct Case {
+        std::int64_t win;
+        std::size_t goodRefreshes;
+        bool publishingWorks;
+        std::size_t refreshes;
+        std::size_t publications;
+        End end;
+    };
+    const Case cases[] = {
+        {500, 9, true, 2, 2, End::Congratulations}, {-500, 9, true, 2, 1, End::Congratulations},
+        {500, 1, true, 4, 1, End::Congratulations}, {-500, 1, true, 4, 0, End::NetworkProblem},
+        {500, 0, true, 6, 0, End::NetworkProblem},  {500, 9, false, 2, 6, End::NetworkProblem},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        support::GameDriver game;
+        game.passGate();
+        game.peer().on("leaderboard", [&, sent = std::size_t{0}](const auto&) mutable {
+            return ++sent <= test.goodRefreshes ? support::reply("{}") : support::noReply();
+        });
+        game.peer().alwaysAnswer("score", "{}", test.publishingWorks ? 200 : 500);
+        ChinesePokerGame& table = support::seatFourPlayers({test.win});
+        table.game_index = 11;
+        table.state = State::SETTLE_AMOUNT;
+
+        game.show<GameScene>();
+        game.tap("next");
+        game.run(1);
+        EXPECT_EQ(game.peer().count("leaderboard"), test.refreshes);
+        EXPECT_EQ(game.peer().count("score"), test.publications);
+        EXPECT_EQ(game.find<CongratulationsPopup>() != nullptr, test.end == End::Congratulations);
+        EXPECT_EQ(game.seesText(translated("Network problem message")), test.end == End::NetworkProblem);
+    }
+}
+
+}  // namespace
+}  // namespace sanvoria

@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include "game/core/translation.h"
+#include "game/popups/congratulations_popup.h"
+#include "game/table_screen/game_scene.h"
+#include "game/table_screen/widgets/chip_menu_sprite.h"
+#include "game/table_screen/widgets/progress_sprite.h"
+#include "game/table_screen/widgets/result_sprite.h"
+#include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "support/online_game.h"
+#include "support/table_player.h"
+
+namespace sanvoria {
+namespace {
+
+using State = ChinesePokerGame::State;
+using testing::Contains;
+
+/// Ace to king, in mixed suits.
+const poker::CardList kDragon{0, 14, 28, 42, 4, 18, 32, 46, 8, 22, 36, 50, 12};
+/// Three aces in front of two rows of nothing.
+const poker::CardList kMisSet{0, 13, 26, 1, 15, 29, 44, 7, 40, 3, 19, 34, 49};
+/// Three tens, four jacks, four kings: hardly to be beaten.
+const poker::CardList kWinner{9, 22, 35, 10, 23, 36, 49, 1, 12, 25, 38, 51, 2};
+
+TEST(WholeGame, FromTheFirstLaunchThroughTwelveDealsAndBackToTheMenu) {
+    support::OnlineGame game;
+    support::TablePlayer player(game);
+    for (int deal = 0; deal < 6; ++deal) game.services().dealer().stack({kWinner});
+
+    game.launch();
+    game.tap("english_off.png");
+    game.tap("next");
+    game.tapText(std::to_string(Utils::getCurrentYear() - 21));
+    game.tap("next");
+    game.tap("guest_log_in");
+    game.tap("no");
+    player.goToTable();
+    player.sit(0);
+    for (int deal = 1; deal <= 12; ++deal) {
+        game.waitForText(std::to_string(deal) + "/12");
+        EXPECT_FALSE(game.find<ResultSprite>());
+        player.playDeal();
+        ASSERT_EQ(player.seat().balance, game.serviceBalance()) << "after deal " << deal;
+    }
+
+    const std::int64_t balance = game.serviceBalance();
+    const std::int64_t score = balance - 3000 + (player.client().playerIsFirstPlace() ? 1000 : 0);
+    ASSERT_GT(score, 0);
+    game.waitFor<ResultSprite>();
+    // He dawdles until the next game has begun, with totals of zero.
+    player.waitFor(State::WAIT_BET);
+    game.tap("next");
+    game.waitFor<CongratulationsPopup>();
+    EXPECT_TRUE(game.seesText(Utils::convertToSignedDollar(score)));
+    std::vector<std::int64_t> published;
+    for (const auto& request : game.services().requests("api/v1/score")) {
+        published.push_back((*base::JsonDocument::parse(request.body))["score"].asInt64());
+    }
+    EXPECT_EQ(published, (std::vector{score, balance}));
+
+    game.tap("next");
+    game.pressBack();
+    game.tap("yes");
+    game.tap("next");
+    game.waitFor("single_game");
+    EXPECT_TRUE(game.seesText(Utils::convertToDollar(balance)));
+
+    game.relaunch();
+    game.waitFor("single_game");
+    EXPECT_TRUE(game.seesText(Utils::convertToDollar(balance)));
+    EXPECT_EQ(game.serviceBalance(), balance);
+    EXPECT_EQ(game.services().count("sign-up"), 1U);
+}
+
+class AtTheTable : public testing::Test {
+protected:
+    AtTheTable() {
+        game.startAtMainMenu();
+        player.goToTable();
+    }
+
+    /// Somebody else opens the game, so that robots hold the other seats.
+    void letAnnSit(int position) {
+        ASSERT_EQ(ann.sit(player.table().id, position), 200);
+        ann.playAlong();
+    }
+
+    /// A watcher of an empty table hears nothing of it until he enters again.
+    void watchAnn() {
+        letAnnSit(0);
+        player.useTool("stand_up");
+        game.waitForText("Ann");
+    }
+
+    void expectNetworkBoxAfterThree(std::string_view path) {
+        game.waitForText(translated("Network problem message"));
+        EXPECT_EQ(game.services().count(path), 3U);
+        game.services().endMishaps();
+        game.tap("back");
+        game.run(0.6);
+    }
+
+    support::OnlineGame game;
+    support::TablePlayer player{game};
+    support::RemotePlayer ann{game.services(), "Ann"};
+};
+
+TEST_F(AtTheTable, AWatcherSeesAWholeGameAndPublishesNothing) {
+    watchAnn();
+    player.waitFor(State::SET_UP_CARD);
+    EXPECT_EQ(game.pictures("cardBackground.png").size(), 52U);
+    EXPECT_TRUE(game.find<ProgressSprite>());
+    player.waitFor(State::SHOW_RESULT);
+    EXPECT_FALSE(game.sees("cardBackground.png"));
+
+    ASSERT_TRUE(game.runUntil([&] { return game.find<ResultSprite>(); }, 900));
+    game.tap("next");
+    game.run(3);
+    EXPECT_EQ(game.services().count("api/v1/leaderboard"), 0U);
+    EXPECT_EQ(game.serviceBalance(), 3000);
+}
+
+TEST_F(AtTheTable, ARobotsSeatIsTakenOverAtTheNextDealAndTheTableTurns) {
+    watchAnn();
+    player.waitFor(State::WAIT_BET);
+    player.sit(2);
+    EXPECT_TRUE(game.seesText(translated("You will be in on the next round.")));
+    EXPECT_FALSE(game.sees("select"));
+
+    player.playDeal();
+    EXPECT_EQ(player.table().game_index, 1);
+    EXPECT_EQ(game.find<PlayerSprite>()->userID, game.userId()) << "he sits at the bottom";
+    EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(AtTheTable, ATakenSeatAndTooFewChipsAreRefused) {
+    letAnnSit(1);
+    player.sit(1);
+    game.waitForText(translated("Position occupied message"));
+    game.tap("back");
+    game.run(0.6);
+
+    game.services().setBalance(game.userId(), 999);
+    player.sit(2);
+    game.waitForText(translated("Not enough chips message"));
+    EXPECT_FALSE(player.client().userIsOnTable());
+    game.tap("no");
+    game.tap("next");
+    game.waitFor("single_game");
+}
+
+TEST_F(AtTheTable, TheBankerBetsNothingAndAnyoneElseMust) {
+    player.sit(0);
+    game.waitFor<ChipMenuSprite>();
+    EXPECT_THAT(game.playedEffects(), Contains("e_confirm_your_buy_in.mp3"));
+    EXPECT_FALSE(game.sees("chip_50"));
+    player.playDeal();
+    EXPECT_FALSE(game.sees("pull")) << "no tool menu while he holds cards";
+
+    game.tap("tick");
+    game.waitForText(translated("You haven't bet."));
+    game.tap("back");
+    game.tap("chip_500");
+    game.tap("move_down");
+    player.bet(3);
+    game.waitFor<SetUpCardSprite>();
+    EXPECT_EQ(player.seat().bet, 150);
+    EXPECT_THAT(game.playedEffects(), Contains("e_place_bet.mp3").Times(1));
+}
+
+TEST_F(AtTheTable, ANaturalIsDeclaredAndPaid) {
+    game.services().dealer().stack({poker::CardList{}, kDragon});
+    player.sit(1);
+    player.bet();
+    game.tap("declare");
+    game.tap("6_pairs");
+    game.waitForText(translated("The combination of card is not a natural."));
+    game.tap("back");
+    game.tap("13_unique_cards");
+
+    player.waitFor(State::SHOW_RESULT);
+    EXPECT_TRUE(game.sees("13_unique_cards.png"));
+    EXPECT_EQ(game.serviceBalance(), 3000 + 50 * poker::Poker::getNaturalPoint(poker::NaturalType::THIRTEEN_UNIQUE_CARDS));
+}
+
+TEST_F(AtTheTable, AMisSetLosesEveryRowOnceHoweverOftenItIsHandedIn) {
+    game.services().dealer().stack({poker::CardList{}, kMisSet});
+    player.sit(1);
+    player.bet(2);
+    player.arrange(kMisSet);
+    game.tap("next");
+    game.tap(*game.pictures("next").back());
+
+    player.waitFor(State::SHOW_RESULT);
+    EXPECT_TRUE(game.sees("mis_set.png"));
+    EXPECT_TRUE(game.seesText("-300"));
+    EXPECT_EQ(game.services().count("set-up-cards"), 1U);
+    EXPECT_EQ(game.serviceBalance(), 2700);
+}
+
+TEST_F(AtTheTable, WhenTimeRunsOutTheBetAndTheCardsGoAsTheyLie) {
+    player.sit(1);
+    game.tap("chip_100");
+    game.run(29);
+    EXPECT_EQ(game.services().count("confirm-bet"), 0U);
+
+    const poker::CardList dealt = game.waitFor<SetUpCardSprite>().cards;
+    EXPECT_EQ(player.seat().bet, 100);
+    game.run(59);
+    EXPECT_EQ(game.services().count("set-up-cards"), 0U);
+    player.waitFor(State::OPEN_BANKER);
+    EXPECT_EQ(player.seat().cards, dealt);
+}
+
+TEST_F(AtTheTable, WithoutABetTheServicePlacesTheLeast) {
+    player.sit(1);
+    game.waitFor<SetUpCardSprite>();
+    EXPECT_EQ(player.seat().bet, 50);
+    EXPECT_FALSE(game.find<ChipMenuSprite>());
+}
+
+TEST_F(AtTheTable, EachActionIsTakenBackAfterThreeFailures) {
+    game.services().fail("/sit");
+    player.sit(1);
+    expectNetworkBoxAfterThree("/sit");
+    EXPECT_FALSE(player.client().userIsOnTable());
+    player.sit(1);
+
+    game.services().fail("adjust-balance");
+    game.tap("game_buy_in");
+    game.tap("minus_buy_in");
+    game.tap("buy_in");
+    EXPECT_EQ(player.seat().balance, 2900);
+    expectNetworkBoxAfterThree("adjust-balance");
+    EXPECT_EQ(player.seat().balance, 3000);
+    EXPECT_EQ(player.seat().totalWin(), 0);
+
+    game.services().fail("confirm-bet");
+    player.bet();
+    expectNetworkBoxAfterThree("confirm-bet");
+    EXPECT_EQ(player.seat().bet, 0);
+    player.bet();
+
+    game.services().fail("set-up-cards");
+    player.arrange();
+    game.tap("next");
+    expectNetworkBoxAfterThree("set-up-cards");
+    player.waitFor(State::WAIT_ALL_SETTLE);
+    EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(AtTheTable, AnAnswerThatComesAfterLeavingReachesNobody) {
+    const int firstTable = player.table().id;
+    game.services().befall("/sit", {.answer = support::reply("", 409), .delay = 2});
+    player.sit(0);
+    player.useTool("next_table");
+    game.run(5);
+    EXPECT_TRUE(game.find<GameScene>());
+    EXPECT_NE(player.table().id, firstTable);
+    EXPECT_FALSE(game.find<PopupSprite>());
+}
+
+}  // namespace
+}  // namespace sanvoria
