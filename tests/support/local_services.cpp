@@ -49,14 +49,21 @@ struct LocalServices::Transfer {
         if (complete) std::exchange(complete, nullptr)(std::move(response));
     }
 
+    void deliverIfDue() {
+        if (answer && base::now() >= answerDue) finish(*answer);
+    }
+
     SentRequest request;
     Mishap mishap;
     engine::HttpTransport::Completion complete;  ///< Empty once it has been called.
     double sentAt = base::now();
     bool hasArrived = false;
+    std::optional<engine::HttpResponse> answer;
+    double answerDue = 0;
 };
 
-LocalServices::LocalServices() : wire_(std::make_shared<Wire>(this)) {
+LocalServices::LocalServices(std::string dataFolder) : dataFolder_(std::move(dataFolder)), wire_(std::make_shared<Wire>(this)) {
+    if (dataFolder_.empty()) dataFolder_ = ownFolder_.emplace().path();
     base::Diagnostics::setEnabled(false);  // Or the robots' arranger would drown a test's own output.
     start();
     plugIn();
@@ -149,10 +156,13 @@ void LocalServices::proceed(const std::shared_ptr<Transfer>& transfer) {
         transfer->hasArrived = true;
         if (mishap.answer && !mishap.reachesServices) return transfer->finish(*mishap.answer);
         services_->handle(toServiceRequest(transfer->request), [transfer](service::Response response) {
-            transfer->finish(
-                transfer->mishap.answer.value_or(reply(std::move(response.body), response.status)));
+            if (transfer->mishap.garble) transfer->mishap.garble(response.body);
+            transfer->answer = transfer->mishap.answer.value_or(reply(std::move(response.body), response.status));
+            transfer->answerDue = base::now() + transfer->mishap.answerDelay;
+            transfer->deliverIfDue();
         });
     }
+    transfer->deliverIfDue();
     if (age >= timeout) transfer->finish({.error = "The request timed out"});
 }
 

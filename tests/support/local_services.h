@@ -31,6 +31,10 @@ struct Mishap {
     bool reachesServices = false;
     /// Seconds before the request goes on. Past the read time-out it fails then, and never arrives.
     double delay = 0;
+    /// Seconds for which the services' answer is held up, so that later ones overtake it.
+    double answerDelay = 0;
+    /// Changes the body of the services' answer.
+    std::function<void(std::string&)> garble;
     int times = std::numeric_limits<int>::max();
 };
 
@@ -47,7 +51,8 @@ public:
         base::JsonDocument document;
     };
 
-    LocalServices();
+    /// Their data is in a temporary folder, unless one is given.
+    explicit LocalServices(std::string dataFolder = {});
     ~LocalServices();
 
     /// Becomes the HTTP client's transport. Needed again only after the game has restarted.
@@ -62,7 +67,7 @@ public:
 
     StackedDealer& dealer() { return dealer_; }
     /// Where "coupons.json" goes. Ends in a separator.
-    const std::string& dataFolder() const { return folder_.path(); }
+    const std::string& dataFolder() const { return dataFolder_; }
 
     /// The newest mishap that fits a request, and is not used up, befalls it.
     void befall(std::string_view path, Mishap mishap) { mishaps_.emplace_front(path, std::move(mishap)); }
@@ -74,6 +79,7 @@ public:
     /// What the game has sent, oldest first.
     std::vector<SentRequest> requests(std::string_view path = {}) const;
     std::size_t count(std::string_view path = {}) const { return requests(path).size(); }
+    void forgetRequests() { sent_.clear(); }
 
     /// Reads and sets any account's chips, behind the game's back.
     service::Chips balanceOf(service::UserId user);
@@ -94,7 +100,8 @@ private:
     void proceed(const std::shared_ptr<Transfer>& transfer);
     Mishap takeMishap(const std::string& url);
 
-    base::TemporaryFolder folder_;
+    std::optional<base::TemporaryFolder> ownFolder_;
+    std::string dataFolder_;
     StackedDealer dealer_;
     std::optional<service::Services> services_;
     std::shared_ptr<Wire> wire_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -77,15 +78,22 @@ void Stage::checkAssets() {
 void Stage::step(double seconds) {
     clock().advance(seconds);
     if (beforeFrame) beforeFrame();
-    director().update();
+    callGame([this] { director().update(); });
+    if (afterFrame) afterFrame(std::exchange(spentInGame_, 0));
+}
+
+void Stage::callGame(const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    spentInGame_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Stage::run(double seconds) {
-    for (double passed = 0; passed < seconds; passed += kFrame) step();
+    for (double passed = 0; passed < seconds; passed += frameSeconds) step();
 }
 
 bool Stage::runUntil(const std::function<bool()>& condition, double patience) {
-    for (double passed = 0; !condition(); passed += kFrame) {
+    for (double passed = 0; !condition(); passed += frameSeconds) {
         if (passed >= patience) return false;
         step();
     }
@@ -167,13 +175,15 @@ void Stage::tapText(std::string_view text) {
 }
 
 void Stage::tapAt(Point point) {
-    director().input().touchBegan(point);
-    director().input().touchEnded(point);
+    callGame([&] {
+        director().input().touchBegan(point);
+        director().input().touchEnded(point);
+    });
     step();
 }
 
 void Stage::drag(Point from, Point to, double seconds) {
-    const int frames = std::max(1, static_cast<int>(seconds / kFrame));
+    const int frames = std::max(1, static_cast<int>(seconds / frameSeconds));
     director().input().touchBegan(from);
     for (int frame = 1; frame <= frames; ++frame) {
         director().input().touchMoved(from + (to - from) * (static_cast<float>(frame) / frames));
@@ -183,7 +193,7 @@ void Stage::drag(Point from, Point to, double seconds) {
 }
 
 void Stage::pressBack() {
-    director().input().keyReleased(engine::Key::Back);
+    callGame([this] { director().input().keyReleased(engine::Key::Back); });
     step();
 }
 

@@ -21,7 +21,6 @@ namespace support {
 class Stage : public Sandbox {
 public:
     static constexpr engine::Size kPhone{640, 1136};
-    static constexpr double kFrame = 1.0 / 60;
     /// How long the user waits for something before the test fails.
     static constexpr double kPatience = 120;
 
@@ -45,12 +44,16 @@ public:
 
     // Time.
 
-    void step(double seconds = kFrame);
+    void step() { step(frameSeconds); }
+    void step(double seconds);
     void run(double seconds);
     /// Returns whether it came true in time.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, double patience = kPatience);
-    /// Runs before every frame.
     std::function<void()> beforeFrame;
+    /// Is told the real seconds that the game spent on the frame's update and on the taps before it.
+    std::function<void(double)> afterFrame;
+    /// The simulated length of a frame.
+    double frameSeconds = 1.0 / 60;
 
     // Looking.
 
@@ -73,6 +76,8 @@ public:
     std::vector<engine::Label*> labels(std::string_view text);
     bool sees(std::string_view picture) { return !pictures(picture).empty(); }
     bool seesText(std::string_view text) { return !labels(text).empty(); }
+    /// Whether a tap on its centre would be taken, and no popup lies above it.
+    bool isReachable(const engine::Node& node);
     /// Every text, for the message of a failed test.
     std::string describe();
 
@@ -108,10 +113,11 @@ private:
     void prepareDirector();
     void checkAssets();
     std::vector<engine::Node*> shownNodes();
-    bool isReachable(const engine::Node& node);
+    void callGame(const std::function<void()>& call);
     void tapWhenReady(const Finder& find, std::string_view what);
 
     engine::Size screen_;
+    double spentInGame_ = 0;
 };
 
 }  // namespace support
