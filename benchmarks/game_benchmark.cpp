@@ -1,5 +1,5 @@
-// The whole game, played by taps and drawn without a display. The frames' times leave out presenting, which is
-// the graphics driver's.
+// The whole game, played by taps and drawn without a display. The frames' times leave out presenting, which
+// is the graphics driver's.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -68,7 +68,8 @@ void playGame(support::Stage& stage) {
     stage.waitFor("single_game");
 }
 
-/// Target: 1.5 s, of which 1 s is the wait after the launch ad. On the real clock, from before the services start.
+/// Target: 1.5 s, of which 1 s is the wait after the launch ad. On the real clock, from before the services
+/// start.
 void launchToMainMenu(benchmark::State& state) {
     const base::TemporaryFolder folder;
     const desktop::Options options{.dataFolder = folder.path()};
@@ -91,7 +92,8 @@ void launchToMainMenu(benchmark::State& state) {
             director.update();
             director.draw();
             director.view()->present();
-            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(director.frameInterval()));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration<double>(director.frameInterval()));
         }
         state.SetIterationTime(secondsSince(start));
     }
@@ -136,8 +138,8 @@ private:
     double worstChange_ = 0;
 };
 
-/// Targets: 0.5 ms a frame, 16 ms at worst at the table, 50 ms at a change of screen, and 100 MB above an empty
-/// window. The services are the real ones, on their threads and over HTTPS.
+/// Targets: 0.5 ms a frame, 16 ms at worst at the table, 50 ms at a change of screen, and 100 MB above an
+/// empty window. The services are the real ones, on their threads and over HTTPS.
 void twelveDeals(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         support::GameDriver game;

@@ -83,7 +83,8 @@ struct Ledger {
 TEST(Interruption, AfterAKillTheAccountLogsInWithExactlyTheChipsItHasWon) {
     support::GameDriver game;
     game.frameSeconds = kFrame;
-    auto& ledger = *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
+    auto& ledger = *new (
+        mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
     std::mt19937 random(7);
     for (unsigned life = 0; life <= kKills; ++life) {
         game.clock().advance(600);
@@ -123,7 +124,8 @@ TEST(Interruption, WhenOneSideRestartsThePlayerFindsHisSeatOrIsStoodUp) {
         const int table = player.table().id;
         if (serviceRestarts) {
             game.services().restart();
-            ASSERT_TRUE(game.runUntil([&] { return !player.client().userIsOnTable(); }, 200)) << game.describe();
+            ASSERT_TRUE(game.runUntil([&] { return !player.client().userIsOnTable(); }, 200))
+                << game.describe();
             EXPECT_THAT(game.serviceBalance(), AnyOf(3000, 3000 + kWin));
         } else {
             game.relaunch();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <random>
@@ -99,12 +100,14 @@ private:
     void wait() { game_.run(below(12) == 0 ? 12 : 0.6); }
 
     void type() {
-        constexpr std::array kTexts{"", "Bob", "%s%n", "../../x", "一二三四五六七八九十😀", "\xFF\xC0", "a\nb"};
+        constexpr std::array kTexts{"",         "Bob", "%s%n", "../../x", "一二三四五六七八九十😀",
+                                    "\xFF\xC0", "a\nb"};
         std::string text;
         for (unsigned times = 1 + below(3) * 20; times > 0; --times) text += kTexts[below(kTexts.size())];
         // The code of the account reset is the last line of its prompt.
         for (const engine::Label* label : game_.labels("\n")) {
-            if (const auto code = label->text().substr(label->text().rfind('\n') + 1); code.size() == 6) text = code;
+            if (const auto code = label->text().substr(label->text().rfind('\n') + 1); code.size() == 6)
+                text = code;
         }
         game_.director().input().textTyped(text);
         game_.director().input().keyPressed(engine::Key::Enter);
@@ -136,8 +139,18 @@ private:
 
     /// Cuts the body or changes its values, but for ids: no client can see through a lie about who it is.
     void garble(std::string& body) {
-        constexpr std::array kValues{"-1", "4", "13", "99", "null", "true", "\"x\"", "[]", "1e99", "2147483647",
-                                     "-9223372036854775808", "9223372036854775807"};
+        constexpr std::array kValues{"-1",
+                                     "4",
+                                     "13",
+                                     "99",
+                                     "null",
+                                     "true",
+                                     "\"x\"",
+                                     "[]",
+                                     "1e99",
+                                     "2147483647",
+                                     "-9223372036854775808",
+                                     "9223372036854775807"};
         if (below(4) == 0) return body.resize(below(body.size() + 1));
         for (int change = 0; change < 3; ++change) {
             const std::size_t before = body.find_first_of(":[,", below(body.size() + 1));
@@ -166,7 +179,8 @@ private:
         auto found = game_.pictures(picture);
         std::erase_if(found, [this](const auto* sprite) { return !game_.isReachable(*sprite); });
         if (found.empty()) return false;
-        game_.tap(**std::ranges::min_element(found, {}, [this](const auto* sprite) { return game_.centreOf(*sprite).y; }));
+        game_.tap(**std::ranges::min_element(
+            found, {}, [this](const auto* sprite) { return game_.centreOf(*sprite).y; }));
         return true;
     }
 

@@ -181,7 +181,8 @@ TEST_F(AtTheTable, ANaturalIsDeclaredAndPaid) {
 
     player.waitFor(State::SHOW_RESULT);
     EXPECT_TRUE(game.sees("13_unique_cards.png"));
-    EXPECT_EQ(game.serviceBalance(), 3000 + 50 * poker::Poker::getNaturalPoint(poker::NaturalType::THIRTEEN_UNIQUE_CARDS));
+    EXPECT_EQ(game.serviceBalance(),
+              3000 + 50 * poker::Poker::getNaturalPoint(poker::NaturalType::THIRTEEN_UNIQUE_CARDS));
 }
 
 TEST_F(AtTheTable, AMisSetLosesEveryRowOnceHoweverOftenItIsHandedIn) {

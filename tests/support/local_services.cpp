@@ -62,7 +62,8 @@ struct LocalServices::Transfer {
     double answerDue = 0;
 };
 
-LocalServices::LocalServices(std::string dataFolder) : dataFolder_(std::move(dataFolder)), wire_(std::make_shared<Wire>(this)) {
+LocalServices::LocalServices(std::string dataFolder)
+    : dataFolder_(std::move(dataFolder)), wire_(std::make_shared<Wire>(this)) {
     if (dataFolder_.empty()) dataFolder_ = ownFolder_.emplace().path();
     base::Diagnostics::setEnabled(false);  // Or the robots' arranger would drown a test's own output.
     start();
@@ -157,7 +158,8 @@ void LocalServices::proceed(const std::shared_ptr<Transfer>& transfer) {
         if (mishap.answer && !mishap.reachesServices) return transfer->finish(*mishap.answer);
         services_->handle(toServiceRequest(transfer->request), [transfer](service::Response response) {
             if (transfer->mishap.garble) transfer->mishap.garble(response.body);
-            transfer->answer = transfer->mishap.answer.value_or(reply(std::move(response.body), response.status));
+            transfer->answer =
+                transfer->mishap.answer.value_or(reply(std::move(response.body), response.status));
             transfer->answerDue = base::now() + transfer->mishap.answerDelay;
             transfer->deliverIfDue();
         });

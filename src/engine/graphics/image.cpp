@@ -24,7 +24,8 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t 
 /// SDL_image does not notice the end of a PNG that is cut short, and can read its last chunk for ever.
 bool isWholePng(std::string_view bytes) {
     constexpr std::size_t kChunkFrame = 12;  // Length, name and checksum.
-    for (std::uint64_t offset = 8; offset + kChunkFrame <= bytes.size(); offset += kChunkFrame + bigEndian(bytes, offset, 4)) {
+    for (std::uint64_t offset = 8; offset + kChunkFrame <= bytes.size();
+         offset += kChunkFrame + bigEndian(bytes, offset, 4)) {
         if (bytes.substr(offset + 4, 4) == "IEND") return true;
     }
     return false;

@@ -27,4 +27,12 @@ inline std::string translatedPicture(std::string_view name) {
     return Utils::translate(name, Session::getInstance().settings.language);
 }
 
+inline std::string shownName(const Player& player) {
+    return player.can_translate ? translated(player.name) : player.name;
+}
+
+inline std::string shownOccupation(const Player& player) {
+    return player.can_translate ? translated(player.occupation) : player.occupation;
+}
+
 }  // namespace sanvoria

@@ -38,7 +38,8 @@ GameScene::GameScene() : tableIndex_(tableIndexFromScheme(game_.tableScheme.id))
 }
 
 void GameScene::setUpBatchNodes() {
-    loadSheets({base::format("game_%d_565", tableIndex_), "avatars", "avatars_on"}, engine::PixelFormat::Rgb565);
+    loadSheets({base::format("game_%d_565", tableIndex_), "avatars", "avatars_on"},
+               engine::PixelFormat::Rgb565);
     loadSheets({"game_4444", "player_info_4444", "cards", "cards_1", "chip_0", "new_chips", "spin"});
 }
 
@@ -62,15 +63,17 @@ void GameScene::setUpSeats() {
         const SeatLayout layout = seatLayouts(scale)[seat];
         fanSprites_[seat] = &add<CardSprite>({.at = centre + layout.fan, .scale = scale, .hidden = true});
         betSprites_[seat] = &add<BetSprite>({.at = centre + layout.bet, .scale = scale});
-        playerSprites_[seat] = &add<PlayerSprite>({.at = centre + layout.panel, .scale = scale, .z = kPanelZ});
+        playerSprites_[seat] =
+            &add<PlayerSprite>({.at = centre + layout.panel, .scale = scale, .z = kPanelZ});
         playerSprites_[seat]->setCallbackFunc([this, seat](int button) { onPlayerButton(seat, button); });
     }
 }
 
 void GameScene::setUpChatMenu() {
-    addButton({.faces = {"chat_room_button_off.png"},
-               .onPress = [this] { popChatRoom(); },
-               .placement = {.at = {visible_.left() + 50, visible_.top() - 45}, .size = {80, 75}, .z = kControlZ}});
+    addButton(
+        {.faces = {"chat_room_button_off.png"},
+         .onPress = [this] { popChatRoom(); },
+         .placement = {.at = {visible_.left() + 50, visible_.top() - 45}, .size = {80, 75}, .z = kControlZ}});
 }
 
 void GameScene::setUpToolMenu() {

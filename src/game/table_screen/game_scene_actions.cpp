@@ -19,7 +19,8 @@ void GameScene::onPlayerButton(int screenSeat, int button) {
     if (button == PlayerSprite::kSitButton) return sit(screenSeat);
 
     const int userID = playerSprites_[screenSeat]->userID;
-    if (const Seat* seat = client_.playerSessionFromPlayerID(userID); seat && userID != 0) popPlayer(seat->user);
+    if (const Seat* seat = client_.playerSessionFromPlayerID(userID); seat && userID != 0)
+        popPlayer(seat->user);
 }
 
 void GameScene::sit(int position) {
@@ -40,7 +41,8 @@ void GameScene::performSitOnline(int position) {
              .refused =
                  [this, position](int reason) {
                      undoSit(position);
-                     reason == ChinesePokerManager::kNotEnoughChips ? popNotEnoughBalance() : popPositionOccupied();
+                     reason == ChinesePokerManager::kNotEnoughChips ? popNotEnoughBalance()
+                                                                    : popPositionOccupied();
                  },
              .failed =
                  [this, position] {
@@ -80,18 +82,13 @@ void GameScene::removeChipMenu() {
 
 void GameScene::onChipMenuButton(int button) {
     switch (button) {
-        case ChipMenuSprite::kReset:
-            audio_.playEffect("Wrong.mp3");
-            return client_.resetBet(user_.player_id);
-        case ChipMenuSprite::kConfirm:
-            audio_.playEffect(kClickSound);
-            return onConfirmButton();
-        case ChipMenuSprite::kBuyIn:
-            audio_.playEffect(kClickSound);
-            return popBuyIn();
+        case ChipMenuSprite::kReset: audio_.playEffect("Wrong.mp3"); return client_.resetBet(user_.player_id);
+        case ChipMenuSprite::kConfirm: audio_.playEffect(kClickSound); return onConfirmButton();
+        case ChipMenuSprite::kBuyIn: audio_.playEffect(kClickSound); return popBuyIn();
         default:
             audio_.playEffect("marlune-PokerChipsThrowShort01.mp3");
-            return client_.addBet(user_.player_id, game_.tableScheme.chips.at(static_cast<std::size_t>(button)));
+            return client_.addBet(user_.player_id,
+                                  game_.tableScheme.chips.at(static_cast<std::size_t>(button)));
     }
 }
 
@@ -110,10 +107,12 @@ void GameScene::confirmBet(std::int64_t bet) {
 
 void GameScene::performConfirmBet(int userID, std::int64_t bet) {
     request(ChinesePokerManager::ON_BET_CONFIRMED_ONLINE,
-            {.send = [this, userID, bet] { client_.confirmBetOnline(userID, bet); }, .failed = [this] {
-                 undoBet();
-                 popNetworkProblem();
-             }});
+            {.send = [this, userID, bet] { client_.confirmBetOnline(userID, bet); },
+             .failed =
+                 [this] {
+                     undoBet();
+                     popNetworkProblem();
+                 }});
 }
 
 void GameScene::undoBet() {

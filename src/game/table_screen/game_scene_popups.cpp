@@ -32,10 +32,11 @@ void GameScene::popPositionOccupied() {
 }
 
 void GameScene::popNotEnoughBalance() {
-    popQuestion(Tag::NotEnoughBalance, translated("Not enough chips message"), [this](Popup& box, int button) {
-        removeLayer(box);
-        button == PopupSprite::kYes ? popBuyChips() : leaveForMainMenu();
-    });
+    popQuestion(Tag::NotEnoughBalance, translated("Not enough chips message"),
+                [this](Popup& box, int button) {
+                    removeLayer(box);
+                    button == PopupSprite::kYes ? popBuyChips() : leaveForMainMenu();
+                });
 }
 
 void GameScene::popBuyChips() {
@@ -56,11 +57,12 @@ void GameScene::popPlayer(const Player& player) {
 }
 
 void GameScene::setUpAskQuit() {
-    popQuestion({Tag::AskQuit, kAbovePopupsZ}, translated("Do you confirm to quit?"), [this](Popup& box, int button) {
-        if (button != PopupSprite::kYes) return closeLayer(box);
-        removeLayer(box);
-        leaveForMainMenu();
-    });
+    popQuestion({Tag::AskQuit, kAbovePopupsZ}, translated("Do you confirm to quit?"),
+                [this](Popup& box, int button) {
+                    if (button != PopupSprite::kYes) return closeLayer(box);
+                    removeLayer(box);
+                    leaveForMainMenu();
+                });
 }
 
 void GameScene::performStandUp() const {

@@ -126,7 +126,8 @@ void GameScene::showMessage(const std::string& name, const std::string& text) {
     constexpr double kSeconds = 3;
     Widget& line = add<Widget>({.at = kWindowCentre + engine::Point{0, 85}, .z = kControlZ});
     line.addPicture("short_center_message_dialog.png");
-    line.addLabel(name + ":" + text, {.size = 28, .box = {420, 30}, .align = engine::Align::Left, .color = kYellow},
+    line.addLabel(name + ":" + text,
+                  {.size = 28, .box = {420, 30}, .align = engine::Align::Left, .color = kYellow},
                   {.at = {7, -3}});
     line.after(kSeconds, [&line] { line.removeFromParent(); });
 }
@@ -161,7 +162,8 @@ void GameScene::removeProgressSprite() {
 }
 
 void GameScene::showTimeLeft(int phaseSeconds) {
-    const std::int64_t elapsed = static_cast<std::int64_t>(base::now()) - game_.state_changed_at - client_.clockSkew;
+    const std::int64_t elapsed =
+        static_cast<std::int64_t>(base::now()) - game_.state_changed_at - client_.clockSkew;
     const int left = Utils::intFromInt64(phaseSeconds - elapsed);
     if (left > 0) setUpProgressSprite(left, 0);
 }

@@ -16,7 +16,8 @@ constexpr int kGameScoreBoard = ScoreManager::kGameScoreBoard;
 constexpr int kBalanceBoard = ScoreManager::kBalanceBoard;
 
 Score entryOf(const Player& player, std::int64_t amount) {
-    return {player.name, amount, /*publishedAt=*/0, player.avatar_index, player.avatar_mode, player.picture_url};
+    return {player.name,       amount, /*publishedAt=*/0, player.avatar_index, player.avatar_mode,
+            player.picture_url};
 }
 
 /// Whether the entry is a gain that makes the board's list of the last 24 hours.
@@ -33,7 +34,8 @@ bool sessionScoreRanks() {
 void GameScene::setSessionScore() {
     std::int64_t amount = 0;
     if (const Seat* own = client_.playerSession()) {
-        amount = base::addChips(own->totalWin(), client_.playerIsFirstPlace() ? game_.tableScheme.firstPlaceBonus : 0);
+        amount = base::addChips(own->totalWin(),
+                                client_.playerIsFirstPlace() ? game_.tableScheme.firstPlaceBonus : 0);
     }
     Session::getInstance().sessionScore = entryOf(user_, amount);
 }
@@ -72,20 +74,22 @@ void GameScene::performRefreshBalances() {
     if (!client_.userIsOnTable()) return;
     Session::getInstance().balanceScore = entryOf(user_, user_.balance);
     const bool scoreRanks = sessionScoreRanks();
-    request(ScoreManager::ON_SCORES_UPDATED,
-            {.send = [this] { ScoreManager::getInstance().refresh(kBalanceBoard, city(), user_.getSignature()); },
-             .done =
-                 [this, scoreRanks] {
-                     if (ranks(kBalanceBoard, Session::getInstance().balanceScore)) return performPublishBalance();
-                     if (scoreRanks) popCongratulations();
-                 },
-             .failed = [this, scoreRanks] { scoreRanks ? popCongratulations() : popNetworkProblem(); }});
+    request(
+        ScoreManager::ON_SCORES_UPDATED,
+        {.send = [this] { ScoreManager::getInstance().refresh(kBalanceBoard, city(), user_.getSignature()); },
+         .done =
+             [this, scoreRanks] {
+                 if (ranks(kBalanceBoard, Session::getInstance().balanceScore))
+                     return performPublishBalance();
+                 if (scoreRanks) popCongratulations();
+             },
+         .failed = [this, scoreRanks] { scoreRanks ? popCongratulations() : popNetworkProblem(); }});
 }
 
 void GameScene::performPublishBalance() {
     publish(
-        kBalanceBoard, Session::getInstance().balanceScore, /*overwrite=*/true, [this] { popCongratulations(); },
-        [this] { popNetworkProblem(); });
+        kBalanceBoard, Session::getInstance().balanceScore, /*overwrite=*/true,
+        [this] { popCongratulations(); }, [this] { popNetworkProblem(); });
 }
 
 void GameScene::publish(int board, const Score& entry, bool overwrite, std::function<void()> done,
@@ -93,13 +97,16 @@ void GameScene::publish(int board, const Score& entry, bool overwrite, std::func
     const auto send = [this, board, entry, overwrite] {
         ScoreManager::getInstance().publishScore(board, city(), entry, user_.getSignature(), overwrite);
     };
-    request(ScoreManager::ON_SCORE_PUBLISHED, {.send = send, .done = std::move(done), .failed = std::move(failed)});
-    PaymentManager::getInstance().postScore(base::format("avatar_%d", entry.avatar_index), city(), entry.score);
+    request(ScoreManager::ON_SCORE_PUBLISHED,
+            {.send = send, .done = std::move(done), .failed = std::move(failed)});
+    PaymentManager::getInstance().postScore(base::format("avatar_%d", entry.avatar_index), city(),
+                                            entry.score);
 }
 
 void GameScene::popCongratulations() {
     PaymentManager::getInstance().hideBanner();
-    pop<CongratulationsPopup>({Tag::Congratulations, kAbovePopupsZ}, [this](Popup& popup, int) { removeLayer(popup); });
+    pop<CongratulationsPopup>({Tag::Congratulations, kAbovePopupsZ},
+                              [this](Popup& popup, int) { removeLayer(popup); });
 }
 
 }  // namespace sanvoria

@@ -8,6 +8,17 @@ void Popup::report(int button) {
     if (callback_ && !closing_) callback_(button);
 }
 
+void Popup::fetch(std::string_view event, std::function<void()> send, std::function<void()> show) {
+    showSpinner();
+    request(event, {.send = std::move(send),
+                    .done =
+                        [this, show = std::move(show)] {
+                            hideSpinner();
+                            show();
+                        },
+                    .failed = [this] { hideSpinner(); }});
+}
+
 void Popup::addFrame() {
     loadSheets({"popup"});
     addPicture("popup.png", {.at = kFrameAt, .size = kFrameSize});

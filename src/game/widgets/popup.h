@@ -37,6 +37,9 @@ protected:
     /// Tells the owner of a press, unless the popup is already closing.
     void report(int button = kNoTag);
 
+    /// Fetches something to show, behind the spinner. After three failures it gives up without a word.
+    void fetch(std::string_view event, std::function<void()> send, std::function<void()> show);
+
     void addFrame();
     /// The picture is named without its language prefix.
     engine::Sprite& addTitle(std::string_view picture);

@@ -52,7 +52,8 @@ protected:
         {"/half-a-png", {.body = png.substr(0, png.size() / 2)}},
         {"/half-a-gif", {.body = gifOfWidth(7).substr(0, 38)}},
     };
-    LoopbackServer server{[this](const LoopbackServer::Request& request) { return replies.at(request.target); }};
+    LoopbackServer server{
+        [this](const LoopbackServer::Request& request) { return replies.at(request.target); }};
 };
 
 TEST_F(AvatarDownload, APictureIsStoredAsItIsAndAGifAsAPng) {
@@ -75,13 +76,24 @@ TEST_F(AvatarDownload, WhatIsNoPictureNeitherStaysNorReplacesOne) {
 
 TEST_F(AvatarDownload, HostileNamesGetFilesOfTheirOwnInsideThePictureFolder) {
     const std::string longName(5'000, 'x');
-    const std::string names[] = {"../settings", "..", "", "a/b.png", "a\\b.png", "a_b.png", "avatar张三_1.png",
-                                 "avatar李四_1.png", std::string("a\0b", 3), "a", longName + "1", longName + "2"};
+    const std::string names[] = {"../settings",
+                                 "..",
+                                 "",
+                                 "a/b.png",
+                                 "a\\b.png",
+                                 "a_b.png",
+                                 "avatar张三_1.png",
+                                 "avatar李四_1.png",
+                                 std::string("a\0b", 3),
+                                 "a",
+                                 longName + "1",
+                                 longName + "2"};
     for (const std::string& name : names) {
         EXPECT_EQ(download("/png", name), Finished) << name;
         EXPECT_EQ(base::readFile(picturePath(name)), png) << name;
     }
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Utils::imagePath())), std::ssize(names));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Utils::imagePath())),
+              std::ssize(names));
 }
 
 TEST_F(AvatarDownload, FailsWhenThePictureCannotBeWritten) {
@@ -101,7 +113,8 @@ TEST_F(AvatarDownload, SeveralRunSideBySideEachWithItsOwnState) {
     EXPECT_FALSE(manager.downloadHasFinished("never.png"));
 
     sandbox.peer().answer("ann", png);
-    EXPECT_THAT(manager.downloads, testing::ElementsAre(testing::Pair("ann.png", Finished), testing::Pair("bob.png", Failed)));
+    EXPECT_THAT(manager.downloads,
+                testing::ElementsAre(testing::Pair("ann.png", Finished), testing::Pair("bob.png", Failed)));
     EXPECT_EQ(log.events().size(), 2U);
 }
 

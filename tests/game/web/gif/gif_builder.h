@@ -35,7 +35,8 @@ inline Frame noise(int width, int height, int colorCount) {
 /// That many different colours, none of them gray.
 inline std::vector<Color> hues(int count) {
     std::vector<Color> colors;
-    for (int i = 0; i < count; ++i) colors.push_back({std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(7 * i)});
+    for (int i = 0; i < count; ++i)
+        colors.push_back({std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(7 * i)});
     return colors;
 }
 
@@ -66,7 +67,9 @@ public:
         return *this;
     }
 
-    GifBuilder& transparent(int index) { return extension(0xF9, std::string{1, 0, 0, static_cast<char>(index)}); }
+    GifBuilder& transparent(int index) {
+        return extension(0xF9, std::string{1, 0, 0, static_cast<char>(index)});
+    }
 
     /// `claimedHeight` makes the descriptor lie.
     GifBuilder& image(const Frame& frame, std::optional<int> claimedHeight = {}) {

@@ -57,7 +57,8 @@ Rgba painted(const Frame& frame, const std::vector<Color>& colors, int transpare
     Rgba pixels;
     for (const std::uint8_t index : frame.pixels) {
         const Color color = colors[index];
-        pixels.insert(pixels.end(), {color.red, color.green, color.blue, std::uint8_t(index == transparentIndex ? 0 : 255)});
+        pixels.insert(pixels.end(), {color.red, color.green, color.blue,
+                                     std::uint8_t(index == transparentIndex ? 0 : 255)});
     }
     return pixels;
 }
@@ -102,7 +103,9 @@ TEST_F(GifToPng, InterlacedRowsReturnToTheirPlacesAtEveryHeight) {
     for (int height = 1; height <= 18; ++height) {
         Frame frame = noise(5, height, 16);
         frame.interlaced = true;
-        EXPECT_EQ(convert(GifBuilder(hues(16)).transparent(3).image(frame)).pixels, painted(frame, hues(16), 3)) << height;
+        EXPECT_EQ(convert(GifBuilder(hues(16)).transparent(3).image(frame)).pixels,
+                  painted(frame, hues(16), 3))
+            << height;
         for (int y = 0; y < height; ++y) EXPECT_EQ(inv_interlace_line(height, interlace_line(height, y)), y);
     }
 }
@@ -121,13 +124,16 @@ TEST_F(GifToPng, OnlyTheTransparentIndexTurnsTransparent) {
     const Frame frame{.width = 4, .pixels = {0, 1, 2, 3}};
     std::vector<Color> twinGrays = grays(4);
     twinGrays[1] = twinGrays[2];
-    for (const auto& [colors, type] : {std::pair{hues(4), PNG_COLOR_TYPE_PALETTE}, {grays(4), PNG_COLOR_TYPE_GRAY}, {twinGrays, PNG_COLOR_TYPE_PALETTE}}) {
+    for (const auto& [colors, type] : {std::pair{hues(4), PNG_COLOR_TYPE_PALETTE},
+                                       {grays(4), PNG_COLOR_TYPE_GRAY},
+                                       {twinGrays, PNG_COLOR_TYPE_PALETTE}}) {
         const Png png = convert(GifBuilder(colors).transparent(2).image(frame));
         EXPECT_EQ(png.pixels, painted(frame, colors, 2));
         EXPECT_EQ(png.colorType(), type);
     }
     EXPECT_FALSE(convert(GifBuilder(hues(8)).transparent(7).image(frame)).chunks.contains("tRNS"));
-    EXPECT_FALSE(convert(GifBuilder(hues(4)).transparent(2).extension(0x01, "text").image(frame)).chunks.contains("tRNS"));
+    EXPECT_FALSE(convert(GifBuilder(hues(4)).transparent(2).extension(0x01, "text").image(frame))
+                     .chunks.contains("tRNS"));
 }
 
 TEST_F(GifToPng, AMatteTakesThePlaceOfTransparency) {
@@ -174,7 +180,8 @@ TEST_F(GifToPng, AnAnimationEndsAsItsLastFrameWithThatFramesExtensions) {
     const Frame frame{.width = 2, .pixels = {7, 1, 1, 5}, .localColors = grays(8), .left = 3, .top = 260};
     const Png png = convert(animation(frame));
     EXPECT_EQ(png.pixels, painted(frame, grays(8)));
-    EXPECT_THAT(png.names, ElementsAre("IHDR", "PLTE", "oFFs", "pHYs", "tEXt", "gIFg", "IDAT", "gIFx", "tEXt", "IEND"));
+    EXPECT_THAT(png.names,
+                ElementsAre("IHDR", "PLTE", "oFFs", "pHYs", "tEXt", "gIFg", "IDAT", "gIFx", "tEXt", "IEND"));
     EXPECT_EQ(png.chunks.at("oFFs"), "\0\0\0\3\0\0\1\4\0"s);
     EXPECT_EQ(png.chunks.at("pHYs"), "\0\0\0\x80\0\0\0\x40\0"s);
     EXPECT_EQ(png.chunks.at("gIFg"), "\2\1\1\2");
@@ -184,7 +191,8 @@ TEST_F(GifToPng, AnAnimationEndsAsItsLastFrameWithThatFramesExtensions) {
 
 TEST_F(GifToPng, LongCommentsAreCompressed) {
     for (const std::size_t length : {499, 500}) {
-        const Png png = convert(GifBuilder(hues(2)).extension(0xFE, std::string(length, 'x')).image(noise(1, 1, 2)));
+        const Png png =
+            convert(GifBuilder(hues(2)).extension(0xFE, std::string(length, 'x')).image(noise(1, 1, 2)));
         EXPECT_EQ(png.chunks.contains("zTXt"), length == 500);
     }
 }
@@ -202,7 +210,8 @@ TEST_F(GifToPng, AFileIsReplacedOrElseLeftAsItWasWithTheReasonOnStandardError) {
          "discarding 2 complete images and partial data of a broken image\n"},
         {GifBuilder(hues(2)).image({.width = 2, .pixels = {0, 3}}).bytes(), "undefined colormap entry\n"},
         {GifBuilder(hues(2)).image({.width = 65535}, 65535).bytes(), "more than 16000000 pixels\n"},
-        {GifBuilder(hues(2)).image(frame).image({.width = 4000}, 4000).bytes(), "more than 16000000 pixels\n"},
+        {GifBuilder(hues(2)).image(frame).image({.width = 4000}, 4000).bytes(),
+         "more than 16000000 pixels\n"},
         {GifBuilder(hues(2)).image({}).bytes(), "libpng error"},
         {GifBuilder(hues(2)).bytes(), ""},
     };
@@ -229,7 +238,8 @@ TEST_F(GifToPng, CutFilesFailAndMutatedOnesFailOrGiveAValidPng) {
     Frame interlaced = noise(9, 11, 8);
     interlaced.interlaced = true;
     interlaced.localColors = hues(8);
-    const std::string seeds[] = {animation(interlaced).bytes(), GifBuilder(grays(4), 2).transparent(3).image(noise(20, 20, 4)).bytes(),
+    const std::string seeds[] = {animation(interlaced).bytes(),
+                                 GifBuilder(grays(4), 2).transparent(3).image(noise(20, 20, 4)).bytes(),
                                  GifBuilder({}).image(noise(12, 12, 256)).bytes()};
     std::mt19937 random(89);
     for (const std::string& seed : seeds) {
@@ -241,7 +251,8 @@ TEST_F(GifToPng, CutFilesFailAndMutatedOnesFailOrGiveAValidPng) {
         int converted = 0;
         for (int trial = 0; trial < 2'000; ++trial) {
             std::string mutant = seed;
-            for (int changes = 1 + trial % 3; changes > 0; --changes) mutant[random() % mutant.size()] = random();
+            for (int changes = 1 + trial % 3; changes > 0; --changes)
+                mutant[random() % mutant.size()] = random();
             if (const auto png = pngFromGif(mutant)) {
                 ASSERT_FALSE(Png(*png).pixels.empty()) << trial;
                 ++converted;

@@ -1,0 +1,40 @@
+#include "game/popups/game_info_popup.h"
+
+#include <algorithm>
+
+#include "game/popups/seat_ranking.h"
+#include "game/table_client/chinese_poker_manager.h"
+
+namespace sanvoria {
+
+GameInfoPopup::GameInfoPopup() {
+    loadSheets({"result", "spin"});
+    addFrame();
+    addBottomButton();
+}
+
+void GameInfoPopup::setGameID(int gameID) {
+    fetch(
+        ChinesePokerManager::ON_GAME_RECEIVED,
+        [gameID] { ChinesePokerManager::getInstance().getGameByID(gameID); }, [this] { showSeats(); });
+}
+
+void GameInfoPopup::showSeats() {
+    auto seats = ChinesePokerManager::getInstance().sortedPlayerSessions();
+    const bool allRobots =
+        std::ranges::all_of(seats, [](const auto& seat) { return seat.is_empty || seat.is_robot; });
+    for (ChinesePokerPlayerSession& seat : seats) {
+        // What robots have won from each other is of no interest.
+        if (allRobots) seat.balance = seat.buy_in;
+        if (!seat.is_empty) continue;
+        seat.name = "Robot";
+        seat.avatar_index = AvatarView::kRobotAvatar;
+    }
+    add<SeatRanking>({}, seats);
+}
+
+void GameInfoPopup::onExit() {
+    ChinesePokerManager::getInstance().game = {};
+}
+
+}  // namespace sanvoria
