@@ -1,0 +1,144 @@
+#include "game/popups/profile_sprite.h"
+
+#include "base/utf8.h"
+#include "game/core/translation.h"
+#include "game/platform/payment_manager.h"
+#include "game/web/picture_path.h"
+
+namespace sanvoria {
+namespace {
+
+/// The service refuses a longer name, and with it every later change of the player.
+constexpr std::size_t kMostNameBytes = 120;
+
+}  // namespace
+
+ProfileSprite::ProfileSprite() {
+    setUpBatchNodes();
+    addTitle("profile_title.png");
+    addFrame();
+
+    Widget& page = *pages_.emplace_back(&add<Widget>({}));
+    setUpLabels(page);
+    setUpEditBox(page);
+    setUpAvatar(page);
+    setUpButtons(page);
+    setUpMenu(page);
+    setUpAvatarMenus();
+    listenForLogIns();
+    updateScreen();
+}
+
+void ProfileSprite::setUpBatchNodes() {
+    loadSheets({"avatars", "avatars_on"}, engine::PixelFormat::Rgb565);
+    loadSheets({"profile", "spin"});
+}
+
+void ProfileSprite::setUpLabels(Widget& page) {
+    page.addPicture(translatedPicture("your_name_title.png"), {.at = {0, 300}});
+    page.addPicture(translatedPicture("avatar_mode_title.png"), {.at = {0, 150}});
+    page.addPicture(translatedPicture("your_avatar_title.png"));
+}
+
+void ProfileSprite::setUpEditBox(Widget& page) {
+    constexpr Placement kPlace{.at = {0, 252}};
+    page.addPicture("editbox.png", kPlace).setTouchHandler({.ended = [this](const engine::Touch&) {
+        askForName();
+    }});
+    nameLabel_ = &page.addLabel("", {.size = 32, .box = {500, 32}, .color = kLemon}, kPlace);
+}
+
+void ProfileSprite::setUpAvatar(Widget& page) {
+    avatar_ = &page.add<AvatarView>({.at = {0, -95}}, 140);
+    Button more = pageButton({"more_button_off.png"}, 1);
+    more.placement = {.at = {120, -95}, .size = {82, 82}};
+    page.addButton(std::move(more));
+}
+
+void ProfileSprite::setUpButtons(Widget& page) {
+    using enum Player::AvatarMode;
+    modeMenu_ = &page.addRow({{buttonFaces("facebook"), [this] { setAvatarMode(FACEBOOK_AVATAR); }},
+                              {translatedButtonFaces("system"), [this] { setAvatarMode(SYSTEM_AVATAR); }}},
+                             10, {.at = {0, 90}});
+}
+
+void ProfileSprite::setUpMenu(Widget& page) {
+    // No platform offers the Apple log-in yet, so its button only keeps its place.
+    logInMenu_ = &page.addColumn({{.faces = translatedButtonFaces("facebook_log_in"),
+                                   .onPress = [] { PaymentManager::getInstance().loginFacebook(); },
+                                   .placement = {.scale = 0.7F}},
+                                  {.faces = buttonFaces("sign_in_with_apple"),
+                                   .onPress = [] { PaymentManager::getInstance().loginApple(); },
+                                   .placement = {.scale = 0.7F, .hidden = true}}},
+                                 10, {.at = kMainActionAt});
+    linkedLabel_ = &page.addLabel(translated("You account has linked to facebook successfully."),
+                                  {.size = 28, .box = {539, 80}}, {.at = kMainActionAt});
+    page.addRow({reportingButton("back", kBack)}, 0, {.at = kBottomAt});
+}
+
+Button ProfileSprite::pageButton(engine::ButtonFaces faces, std::size_t page) {
+    return {std::move(faces), [this, page] {
+                page_ = page;
+                updateScreen();
+            }};
+}
+
+void ProfileSprite::updateScreen() {
+    for (std::size_t index = 0; index < pages_.size(); ++index) pages_[index]->setVisible(index == page_);
+    nameLabel_->setText(player_.name);
+    if (player_.avatar_mode == Player::AvatarMode::SYSTEM_AVATAR) {
+        avatar_->setAvatarIndex(player_.avatar_index);
+    } else {
+        avatar_->setAvatarImage(picturePath(AvatarView::kOwnPicture));
+    }
+    updateAvatarButtons();
+    updateButtons();
+
+    const bool isLinked = !player_.facebook_id.empty() || !player_.apple_id.empty();
+    linkedLabel_->setVisible(isLinked);
+    logInMenu_->setVisible(!isLinked);
+}
+
+void ProfileSprite::updateButtons() {
+    const bool hasFacebook = !player_.facebook_id.empty();
+    const bool showsPicture = hasFacebook && player_.avatar_mode != Player::AvatarMode::SYSTEM_AVATAR;
+    const auto lit = [](const engine::ButtonFaces& faces, bool on) {
+        return on ? engine::ButtonFaces{faces.pressed} : faces;
+    };
+    modeMenu_->item(0).setFaces(hasFacebook ? lit(buttonFaces("facebook"), showsPicture)
+                                            : engine::ButtonFaces{"facebook_button_disabled.png"});
+    modeMenu_->item(1).setFaces(lit(translatedButtonFaces("system"), !showsPicture));
+}
+
+void ProfileSprite::askForName() {
+    auto& platform = PaymentManager::getInstance();
+    hold(engine::Subscription(
+        platform.onTextReceivedCallback.hold([this](const std::string& text) { onReceiveText(text); })));
+    platform.requestText(translated("Your name"));
+}
+
+void ProfileSprite::onReceiveText(const std::string& text) {
+    if (text.empty()) return;
+    player_.name = base::cutUtf8(text, kMostNameBytes);
+    performSave();
+}
+
+void ProfileSprite::setAvatarMode(Player::AvatarMode mode) {
+    if (mode == Player::AvatarMode::FACEBOOK_AVATAR && player_.facebook_id.empty()) return;
+    player_.avatar_mode = mode;
+    performSave();
+}
+
+void ProfileSprite::performSave() {
+    Session::getInstance().save();
+    changed = true;
+    updateScreen();
+}
+
+void ProfileSprite::popNetworkProblem() {
+    hideSpinner();
+    updateScreen();
+    popNotice(Tag::NetworkProblem, translated("Network problem message"));
+}
+
+}  // namespace sanvoria
