@@ -1,11 +1,13 @@
 #include <utility>
 
 #include "game/core/audience.h"
+#include "game/core/player_manager.h"
 #include "game/core/routes.h"
 #include "game/core/translation.h"
 #include "game/frontend/main_scene.h"
 #include "game/platform/payment_manager.h"
 #include "game/popups/age_screen_popup.h"
+#include "game/popups/friends_popup.h"
 #include "game/popups/rules_popup.h"
 #include "game/popups/settings_sprite.h"
 #include "game/web/web_player_manager.h"
@@ -34,7 +36,15 @@ void MainScene::popRules() {
     });
 }
 
-void MainScene::popFriends() {}
+void MainScene::popFriends() {
+    auto* friends = pop<FriendsPopup>(Tag::Friends, [this](FriendsPopup& popup, int button) {
+        closeLayer(popup);
+        if (button == FriendsPopup::kJoin) Routes::getInstance().toSync(SyncInfo::enterGame(popup.gameID));
+    });
+    using enum FriendsPopup::Mode;
+    if (friends)
+        friends->setMode(PlayerManager::getInstance().requests.empty() ? FRIENDS_LIST : REQUESTS_LIST);
+}
 
 void MainScene::popLeaderboard() {}
 

@@ -5,6 +5,7 @@
 #include "game/core/routes.h"
 #include "game/core/translation.h"
 #include "game/platform/payment_manager.h"
+#include "game/popups/games_popup.h"
 #include "game/widgets/motions.h"
 #include "game/widgets/popup_sprite.h"
 #include "rules/table_scheme.h"
@@ -108,6 +109,12 @@ void SelectTableScene::popNotEnoughBet() {
                 });
 }
 
-void SelectTableScene::popGames(int) {}
+void SelectTableScene::popGames(int schemeId) {
+    auto* games = pop<GamesPopup>(Tag::Games, [this](GamesPopup& popup, int button) {
+        closeLayer(popup);
+        if (button == GamesPopup::kEnter) Routes::getInstance().toSync(SyncInfo::enterGame(popup.gameID));
+    });
+    if (games) games->setTableSchemeID(schemeId);
+}
 
 }  // namespace sanvoria
