@@ -8,6 +8,7 @@
 #include "game/core/translation.h"
 #include "game/core/web_request.h"
 #include "game/platform/payment_manager.h"
+#include "game/popups/share_game.h"
 #include "game/store/ad_manager.h"
 #include "game/store/buy_manager.h"
 #include "game/store/free_chips.h"
@@ -27,11 +28,6 @@ constexpr std::array kCatFrames{5, 2, 6, 18};
 /// A bottom button looks the same when pressed. Its dot says that something waits behind it.
 engine::ButtonFaces bottomFaces(std::string_view stem, bool withDot = false) {
     return {std::string(stem) + (withDot ? "_dot_button_off.png" : "_button_off.png")};
-}
-
-void shareGame() {
-    PaymentManager::getInstance().share(translated("Sanvoria"),
-                                        translated("Just to share an interesting game that I found!"));
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ private:
     void popFriends();
     void popLeaderboard();
     void popSelectLeaderboard(int board);
-    void popWorldLeaderboard(int board, int city);
     void popAgeScreen();
     void onYearOfBirthChosen(int year);
     void popAskQuit();

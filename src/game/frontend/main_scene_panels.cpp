@@ -8,8 +8,12 @@
 #include "game/platform/payment_manager.h"
 #include "game/popups/age_screen_popup.h"
 #include "game/popups/friends_popup.h"
+#include "game/popups/leaderboard_popup.h"
+#include "game/popups/profile_sprite.h"
 #include "game/popups/rules_popup.h"
+#include "game/popups/select_leaderboard_popup.h"
 #include "game/popups/settings_sprite.h"
+#include "game/popups/world_leaderboard_popup.h"
 #include "game/web/web_player_manager.h"
 #include "game/widgets/popup_sprite.h"
 
@@ -20,7 +24,12 @@ void MainScene::popBuyChips() {
     MenuScreen::popBuyChips();
 }
 
-void MainScene::popProfile() {}
+void MainScene::popProfile() {
+    pop<ProfileSprite>(Tag::Profile, [this](ProfileSprite& profile, int) {
+        if (profile.changed) performUpdatePlayerInfo();
+        closeLayer(profile);
+    });
+}
 
 void MainScene::popSettings() {
     pop<SettingsSprite>(Tag::Settings);
@@ -46,9 +55,19 @@ void MainScene::popFriends() {
         friends->setMode(PlayerManager::getInstance().requests.empty() ? FRIENDS_LIST : REQUESTS_LIST);
 }
 
-void MainScene::popLeaderboard() {}
+void MainScene::popLeaderboard() {
+    pop<LeaderboardPopup>(Tag::FriendsLeaderboard);
+}
 
-void MainScene::popSelectLeaderboard(int) {}
+void MainScene::popSelectLeaderboard(int board) {
+    pop<SelectLeaderboardPopup>(Tag::SelectLeaderboard,
+                                [this, board](SelectLeaderboardPopup& choice, int button) {
+                                    if (button == SelectLeaderboardPopup::kBack) return closeLayer(choice);
+                                    pop<WorldLeaderboardPopup>(Tag::WorldLeaderboard, {}, board,
+                                                               button - SelectLeaderboardPopup::kFirstCity);
+                                    removeLayer(choice);
+                                });
+}
 
 void MainScene::popAgeScreen() {
     pop<AgeScreenPopup>(Tag::AgeScreen, [this](AgeScreenPopup& ageScreen, int) {

@@ -5,6 +5,8 @@
 #include "game/core/utils.h"
 #include "game/frontend/menu_fixture.h"
 #include "game/popups/age_screen_popup.h"
+#include "game/popups/profile_sprite.h"
+#include "game/web/score_manager.h"
 
 namespace sanvoria {
 namespace {
@@ -72,6 +74,34 @@ TEST_F(MainMenu, TheAgeSetsTheAudienceAndAChildIsLockedOut) {
     EXPECT_EQ(popupCount(), 1U);
     EXPECT_TRUE(game.seesText("at least 12"));
     EXPECT_FALSE(game.sees("back"));
+}
+
+TEST_F(MainMenu, OnlyAChangedProfileIsUploadedAndTheTopBarFollowsIt) {
+    game.show<MainScene>();
+    game.tap("profile");
+    game.tap("back");
+    EXPECT_EQ(game.peer().count("/users"), 0U);
+
+    game.tap("profile");
+    game.waitFor<ProfileSprite>().changed = true;
+    session.player.name = "Jade";
+    game.tap("back");
+    EXPECT_EQ(popupCount(), 0U);
+    EXPECT_THAT(game.peer().last("/users").body, testing::HasSubstr("Jade"));
+    EXPECT_TRUE(game.seesText("Jade"));
+}
+
+TEST_F(MainMenu, EachLeaderboardButtonLeadsToItsBoardOfTheChosenCity) {
+    game.peer().alwaysAnswer("", "{}");
+    game.show<MainScene>();
+    for (const auto& [button, board] : {std::pair{"score_leaderboard", ScoreManager::kGameScoreBoard},
+                                        {"balance_leaderboard", ScoreManager::kBalanceBoard}}) {
+        game.tap(button);
+        game.tap("trophy_2.png");
+        EXPECT_EQ(popupCount(), 1U);
+        EXPECT_EQ(game.peer().last().body, ScoreManager::jsonFromGameID(board, 2, ""));
+        game.tap("back");
+    }
 }
 
 TEST_F(MainMenu, TheBackKeyAsksToQuitEvenAboveAPanel) {

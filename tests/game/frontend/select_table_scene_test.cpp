@@ -1,6 +1,7 @@
 #include "game/frontend/select_table_scene.h"
 
 #include "game/frontend/menu_fixture.h"
+#include "game/popups/games_popup.h"
 #include "game/store/buy_chips_popup.h"
 
 namespace sanvoria {
@@ -54,6 +55,18 @@ TEST_F(TableChoice, OneChipShortOfTheBuyInLeadsToTheStore) {
     game.waitForText("$1,000");
     game.tap("table_0");
     EXPECT_THAT(syncs, ElementsAre(SyncInfo::findTable(0)));
+}
+
+TEST_F(TableChoice, TheFindButtonListsItsCitysGamesWhateverTheBalance) {
+    session.settings.a2345_greater = false;
+    game.show<SelectTableScene>();
+    game.tap("find");
+    game.waitFor<GamesPopup>();
+    EXPECT_EQ(game.peer().last("index").body, R"({"table_scheme_id":5})");
+
+    game.tap("back");
+    EXPECT_EQ(popupCount(), 0U);
+    EXPECT_TRUE(syncs.empty());
 }
 
 }  // namespace
