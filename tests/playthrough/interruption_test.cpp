@@ -27,10 +27,10 @@ constexpr double kFrame = 0.1;
 /// From sitting down to settling.
 constexpr unsigned kFramesOfADeal = 430;
 
-/// Every deal below is this one: the user, in the second seat, wins all three rows with the least bet.
-constexpr std::int64_t kWin = 150;
+/// Every deal below is this one: the user, in the second seat, wins eleven points on the least bet.
+constexpr std::int64_t kWin = 11 * 50;
 void stackTheDeal(support::LocalServices& services) {
-    services.dealer().stack({poker::CardList{1, 14, 28, 41, 3, 17, 31, 45, 7, 21, 39, 44, 33},
+    services.dealer().stack({poker::CardList{1, 7, 11, 41, 29, 43, 31, 45, 14, 16, 18, 20, 21},
                              {9, 22, 35, 10, 23, 36, 49, 27, 12, 25, 38, 51, 2}});
 }
 

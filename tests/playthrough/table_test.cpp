@@ -29,7 +29,6 @@ TEST(WholeGame, FromTheFirstLaunchThroughTwelveDealsAndBackToTheMenu) {
     for (int deal = 0; deal < 6; ++deal) game.services().dealer().stack({kWinner});
 
     game.launch();
-    game.tap("english_off.png");
     game.tap("next");
     game.tapText(std::to_string(Utils::getCurrentYear() - 21));
     game.tap("next");

@@ -3,7 +3,6 @@
 #include "game/core/routes.h"
 #include "game/core/translation.h"
 #include "game/frontend/main_scene.h"
-#include "game/platform/payment_manager.h"
 #include "game/web/score_manager.h"
 #include "game/web/web_player_manager.h"
 #include "game/widgets/popup_sprite.h"
@@ -39,11 +38,9 @@ void MainScene::popAskDeleteScores() {
 }
 
 void MainScene::askForResetCode() {
-    auto& platform = PaymentManager::getInstance();
-    hold(engine::Subscription(platform.onTextReceivedCallback.hold(
-        [this](const std::string& text) { onDeleteScoresTextReceived(text); })));
     resetCode_ = Utils::randomString(kCodeLength);
-    platform.requestText(translated("Please enter:") + "\n" + resetCode_);
+    askForText(translated("Please enter:") + "\n" + resetCode_,
+               [this](const std::string& text) { onDeleteScoresTextReceived(text); });
 }
 
 void MainScene::onDeleteScoresTextReceived(const std::string& text) {

@@ -6,7 +6,6 @@
 #include "base/utf8.h"
 #include "game/core/audio_manager.h"
 #include "game/core/translation.h"
-#include "game/platform/payment_manager.h"
 #include "game/table_client/chinese_poker_manager.h"
 
 namespace sanvoria {
@@ -81,10 +80,7 @@ void ChatRoomPopup::onToggleButton(std::size_t tab) {
 }
 
 void ChatRoomPopup::onActionButton() {
-    auto& platform = PaymentManager::getInstance();
-    hold(engine::Subscription(
-        platform.onTextReceivedCallback.hold([this](const std::string& text) { onReceiveText(text); })));
-    platform.requestText(translated("Message"));
+    askForText(translated("Message"), [this](const std::string& text) { onReceiveText(text); });
 }
 
 void ChatRoomPopup::onReceiveText(const std::string& text) {

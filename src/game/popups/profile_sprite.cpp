@@ -111,10 +111,7 @@ void ProfileSprite::updateButtons() {
 }
 
 void ProfileSprite::askForName() {
-    auto& platform = PaymentManager::getInstance();
-    hold(engine::Subscription(
-        platform.onTextReceivedCallback.hold([this](const std::string& text) { onReceiveText(text); })));
-    platform.requestText(translated("Your name"));
+    askForText(translated("Your name"), [this](const std::string& text) { onReceiveText(text); });
 }
 
 void ProfileSprite::onReceiveText(const std::string& text) {

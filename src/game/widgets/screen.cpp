@@ -28,9 +28,10 @@ void Screen::setBackKeyHandler(std::function<void()> onBack) {
 }
 
 float Screen::popupScale() const {
-    if (Utils::smallerThan3To2()) return 0.9F;
+    // The squattest and the narrowest screens would cut off the title or the sides of the frame.
+    constexpr float kHeightWithTitle = 972;
+    if (Utils::smallerThan3To2()) return std::min(0.9F, visible_.size.height / kHeightWithTitle);
     if (!Utils::heightToWidthGreaterThan2()) return 1;
-    // The narrowest phones would cut off both sides of the frame.
     return std::min(0.95F, visible_.size.width / Popup::kFrameSize.width);
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/nodewerk_utils.h"
 #include "game/core/translation.h"
+#include "game/platform/payment_manager.h"
 #include "game/widgets/motions.h"
 
 namespace sanvoria {
@@ -106,6 +107,12 @@ void Widget::hideSpinner() {
 
 void Widget::request(std::string_view event, const RetriedRequest::Steps& steps) {
     (*requests_)[{std::string(event), steps.id}].start(event, steps);
+}
+
+void Widget::askForText(std::string_view prompt, std::function<void(const std::string&)> onText) {
+    auto& platform = PaymentManager::getInstance();
+    hold(engine::Subscription(platform.onTextReceivedCallback.hold(std::move(onText))));
+    platform.requestText(prompt);
 }
 
 }  // namespace sanvoria

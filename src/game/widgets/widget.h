@@ -92,6 +92,10 @@ protected:
     /// Runs a `RetriedRequest` that ends with this widget. It replaces one for the same event (and id).
     void request(std::string_view event, const RetriedRequest::Steps& steps);
 
+    /// Opens the platform's text dialog. Its answer, empty when cancelled, reaches nobody once this widget is
+    /// gone.
+    void askForText(std::string_view prompt, std::function<void(const std::string&)> onText);
+
 private:
     using Requests = std::map<std::pair<std::string, std::optional<int>>, RetriedRequest>;
 
