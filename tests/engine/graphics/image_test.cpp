@@ -80,6 +80,11 @@ TEST_F(ImageTest, TooManyPixelsAreRefused) {
     EXPECT_FALSE(decodeImage(jpeg));
 }
 
+TEST_F(ImageTest, APngCutInsideAnOptionalChunkIsRefused) {
+    constexpr std::size_t kEndOfHeader = 33;
+    EXPECT_FALSE(decodeImage(png(translucent).substr(0, kEndOfHeader) + "\0\0\0\x17tEXtSoft"s));
+}
+
 TEST_F(ImageTest, ADamagedFileGivesNothingOrAWholePicture) {
     for (const std::string& whole : {png(translucent), orangeJpeg()}) {
         for (std::size_t i = 0; i < whole.size(); ++i) {
