@@ -190,7 +190,7 @@ private:
             game_.run(0.6);
             if (tapIfReachable("yes")) return;
         }
-        for (const char* button : {"no", "next", "back", "guest_log_in"}) {
+        for (const char* button : {"no", "next", "back", "guest_log_in", "yes"}) {
             if (tapIfReachable(button)) return;
         }
     }

@@ -11,15 +11,19 @@ namespace {
 constexpr std::int64_t kHealthCheckInterval = 300;
 constexpr int kStatusConflict = 409;
 
-bool readLocalPlayer(const std::string& body) {
-    return WebPlayerManager::parsePlayer(body);
+/// Reads the answer into the session's player, unless that is another account by then: an answer that came after
+/// an account reset would bring the deleted account back, with which nobody can log in.
+auto localPlayerReader() {
+    return [askerID = Session::getInstance().player.player_id](const std::string& body) {
+        return Session::getInstance().player.player_id == askerID && WebPlayerManager::parsePlayer(body);
+    };
 }
 
 }  // namespace
 
 void WebPlayerManager::signUp(const Player* player) {
     WebRequest::toGameService("sign-up", jsonFromPlayer(player))
-        .sendAndAnnounce(ON_SIGNED_UP, readLocalPlayer);
+        .sendAndAnnounce(ON_SIGNED_UP, localPlayerReader());
 }
 
 void WebPlayerManager::logIn(const std::string& email, const std::string& password) {
@@ -28,7 +32,7 @@ void WebPlayerManager::logIn(const std::string& email, const std::string& passwo
 
 void WebPlayerManager::getPlayerInfo() {
     WebRequest::toGameService(base::format("users/%d", Session::getInstance().player.player_id))
-        .sendAndAnnounce(ON_PLAYER_INFO_RECEIVED, readLocalPlayer);
+        .sendAndAnnounce(ON_PLAYER_INFO_RECEIVED, localPlayerReader());
 }
 
 void WebPlayerManager::updatePlayerInfo(const Player* player) {
@@ -41,7 +45,7 @@ void WebPlayerManager::destroyPlayer() {
 
 void WebPlayerManager::addChips(std::int64_t amount) {
     WebRequest::toGameService("users/add-chips", jsonFromAmount(amount))
-        .sendAndAnnounce(ON_CHIPS_ADDED, readLocalPlayer);
+        .sendAndAnnounce(ON_CHIPS_ADDED, localPlayerReader());
 }
 
 void WebPlayerManager::getRobot() {
@@ -54,10 +58,10 @@ void WebPlayerManager::associateSocialAccount(const std::string& provider, const
                                               const std::string& accessToken, const std::string& password) {
     WebRequest::toGameService("social-account",
                               jsonFromProvider(provider, providerUserId, accessToken, password))
-        .send([](const WebAnswer& answer) {
+        .send([read = localPlayerReader()](const WebAnswer& answer) {
             const int failure = answer.status == kStatusConflict ? kAccountConflict : kFailed;
             postResult(ON_SOCIAL_ACCOUNT_ASSOCIATED,
-                       answer.ok && parsePlayer(answer.body) ? kSucceeded : failure);
+                       answer.ok && read(answer.body) ? kSucceeded : failure);
         });
 }
 

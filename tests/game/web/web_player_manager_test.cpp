@@ -101,6 +101,14 @@ TEST_F(AccountClient, AnAnswerWithoutAUserNeverCostsTheAccount) {
     EXPECT_EQ(playerAfterRestart(), before);
 }
 
+TEST_F(AccountClient, AnAnswerThatOutlivesItsAccountDoesNotBringItBack) {
+    ASSERT_TRUE(WebPlayerManager::parsePlayer(kAnn));
+    web.addChips(1000);
+    session.player.player_id = Player::kGuestId;
+    peer.answer("add-chips", kAnn);
+    EXPECT_EQ(session.player.player_id, Player::kGuestId);
+}
+
 TEST_F(AccountClient, OnlyAnAnswerWithATokenLogsIn) {
     for (const char* answer :
          {R"({"token":"abc"})", "{}", R"({"token":""})", R"({"token":7})", R"({"token":"a\r\nX: y"})"}) {
