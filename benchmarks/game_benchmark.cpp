@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "desktop/installation.h"
 #include "desktop/phone.h"
+#include "engine/audio/sound_device.h"
 #include "engine/net/http_client.h"
 #include "game/app/application_delegate.h"
 #include "game/frontend/main_scene.h"
@@ -81,6 +82,7 @@ void launchToMainMenu(benchmark::State& state) {
         signUp(game);
     }
     for ([[maybe_unused]] auto launch : state) {
+        engine::SoundDevice::getInstance().keepSilent();
         const auto start = Clock::now();
         const desktop::Installation installation(options);
         const desktop::Phone phone(std::make_shared<support::FakeWorkstation>());

@@ -1,5 +1,7 @@
 #include "desktop/installation.h"
 
+#include <malloc.h>
+
 #include "engine/net/http_client.h"
 #include "engine/storage/file_system.h"
 #include "game/app/application_delegate.h"
@@ -8,6 +10,11 @@
 namespace desktop {
 
 Installation::Installation(const Options& options) : folder_(options.dataFolder) {
+    // Decoded sheets are megabytes that live for a moment; left to itself, the allocator would learn to keep
+    // them.
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+
     auto& files = engine::FileSystem::getInstance();
     if (!engine::FileSystem::exists(files.assetPath("en.json"))) {
         throw std::runtime_error("the assets are missing from " + files.assetPath(""));

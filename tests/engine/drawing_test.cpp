@@ -119,11 +119,11 @@ TEST_F(Drawing, APurgeWaitsForTheEndOfTheFrameAndSparesWhatIsShownOrLoadedAgain)
     add<Sprite>("avatar0.png");
 
     frames.purgeUnused();
-    EXPECT_TRUE(unused->isResident());
+    EXPECT_TRUE(unused->isLoaded());
     frames.loadSheet("spin", PixelFormat::Rgba4444);
     stage.step();
-    EXPECT_FALSE(unused->isResident());
-    EXPECT_TRUE(reloaded->isResident() && shown->isResident());
+    EXPECT_FALSE(unused->isLoaded());
+    EXPECT_TRUE(reloaded->isLoaded() && shown->isLoaded());
     EXPECT_EQ(frames.loadedFormat("spin"), PixelFormat::Rgba4444);
     EXPECT_EQ(frames.loadedFormat("cat"), std::nullopt);
 }

@@ -199,7 +199,7 @@ void Stage::pressBack() {
 
 engine::Image Stage::capture() {
     if (!director().view()) director().openView("Stage");
-    director().draw();
+    director().drawWhole();
     return director().view()->capture();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -23,6 +24,7 @@ void Canvas::begin(const Rect& visibleArea) {
 
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
+    missing_.clear();
     clips_ = {surface};
     place({}, 1);
     pushClip(visibleArea);
@@ -37,6 +39,15 @@ void Canvas::flush() {
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.corner.texel.x,
                           kStride, static_cast<int>(batch_.size()), nullptr, 0, 0);
     batch_.clear();
+}
+
+bool Canvas::loadMissingTextures(double patienceSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (Texture* texture : missing_) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() < patienceSeconds) texture->load(renderer_, patienceSeconds - spent.count());
+    }
+    return std::ranges::any_of(missing_, &Texture::isLoaded);
 }
 
 void Canvas::place(const Transform& toScene, float opacity) {
@@ -83,11 +94,16 @@ void Canvas::drawTriangle(const std::array<Corner, 3>& corners, Texture& texture
 }
 
 void Canvas::paint(Texture& texture, const Image& patch, int x, int y) {
-    if (texture.on(renderer_)) texture.paint(patch, x, y);
+    texture.load(renderer_, kFullPatience);
+    texture.paint(patch, x, y);
 }
 
 bool Canvas::use(Texture* texture) {
-    SDL_Texture* native = texture ? texture->on(renderer_) : nullptr;
+    if (texture && !texture->isLoaded()) {
+        texture->prepare();
+        missing_.push_back(texture);
+    }
+    SDL_Texture* native = texture ? texture->native() : nullptr;
     if (texture && !native) return false;
     if (native != batchTexture_) flush();
     batchTexture_ = native;

@@ -13,6 +13,9 @@ namespace engine {
 /// Collects what the nodes draw and submits it in one batch for each run of the same texture.
 class Canvas {
 public:
+    /// More than any texture takes to load, in seconds.
+    static constexpr double kFullPatience = 60;
+
     /// A corner of a triangle: where it stands, and the place in the texture that it shows.
     struct Corner {
         Point position;
@@ -24,6 +27,9 @@ public:
     /// Clears the surface and fits that area of the scene into its middle.
     void begin(const Rect& visibleArea);
     void flush();
+    /// What needs a texture that is not loaded is left out. This spends about that long on loading such
+    /// textures, and says whether drawing again would show more.
+    bool loadMissingTextures(double patienceSeconds);
 
     /// Surface pixels a design unit.
     float density() const { return sceneToPixels_.xAxis.x; }
@@ -59,6 +65,7 @@ private:
     std::vector<Rect> clips_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<Vertex> batch_;
+    std::vector<Texture*> missing_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/instance.h"
+#include "base/log.h"
 #include "engine/graphics/sheet_file.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/missing_assets.h"
@@ -13,11 +14,10 @@
 namespace engine {
 namespace {
 
-Texture::Source sheetTextureSource(std::string file) {
-    return [file = std::move(file)] {
-        auto image =
-            decodeSheetTexture(base::readFile(FileSystem::getInstance().assetPath(file)).value_or(""));
-        if (!image) reportMissingAsset("texture", file);
+Texture::Source sheetTextureSource(std::string_view file) {
+    return [path = FileSystem::getInstance().assetPath(file)] {
+        auto image = decodeSheetTexture(base::readFile(path).value_or(""));
+        if (!image) base::logErrorOnce("texture", "cannot read " + path);
         return image;
     };
 }
@@ -125,11 +125,13 @@ std::shared_ptr<const SpriteFrame> loadPictureFrame(const std::string& path, int
     if (factor > 1) image = shrink(*image, factor);
 
     struct Picture {
+        explicit Picture(Image image) : texture([image = std::move(image)] { return image; }) {}
+
         Texture texture;
         SpriteFrame frame;
     };
     const Size size{static_cast<float>(image->width), static_cast<float>(image->height)};
-    const auto picture = std::make_shared<Picture>(Texture([pixels = std::move(image)] { return pixels; }));
+    const auto picture = std::make_shared<Picture>(std::move(*image));
     picture->frame = {std::filesystem::path(path).filename(), {&picture->texture}, size};
     return {picture, &picture->frame};
 }

@@ -2,29 +2,44 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <utility>
 
 #include "base/log.h"
 
 namespace engine {
 
-SDL_Texture* Texture::on(const std::shared_ptr<SDL_Renderer>& renderer) {
-    if (std::exchange(fetched_, true)) return native_.get();
-    const std::optional<Image> image = source_();
-    if (!image) return nullptr;
+struct Texture::Fetch {
+    std::future<std::optional<Image>> image;
+};
 
-    SDL_Texture* native = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            image->width, image->height);
-    if (!native) {
-        base::logErrorOnce("texture", SDL_GetError());
-        return nullptr;
+Texture::Texture(Source source) : source_(std::move(source)) {}
+
+Texture::~Texture() = default;
+
+void Texture::prepare() {
+    if (!loaded_ && !fetch_) fetch_ = std::make_unique<Fetch>(std::async(std::launch::async, source_));
+}
+
+void Texture::load(const std::shared_ptr<SDL_Renderer>& renderer, double patienceSeconds) {
+    prepare();
+    if (loaded_ ||
+        fetch_->image.wait_for(std::chrono::duration<double>(patienceSeconds)) != std::future_status::ready) {
+        return;
     }
+    loaded_ = true;
+    if (const auto image = std::exchange(fetch_, nullptr)->image.get()) upload(renderer, *image);
+}
+
+void Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, const Image& image) {
+    SDL_Texture* native = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            image.width, image.height);
+    if (!native) return base::logErrorOnce("texture", SDL_GetError());
     // The deleter keeps the renderer alive for as long as the texture needs it.
     native_.reset(native, [renderer](SDL_Texture* unused) { SDL_DestroyTexture(unused); });
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    paint(*image, 0, 0);
-    return native;
+    paint(image, 0, 0);
 }
 
 void Texture::paint(const Image& patch, int x, int y) {
@@ -34,7 +49,8 @@ void Texture::paint(const Image& patch, int x, int y) {
 
 void Texture::evict() {
     native_.reset();
-    fetched_ = false;
+    fetch_.reset();
+    loaded_ = false;
 }
 
 TextureRegion TextureRegion::ofPixels(Texture& texture, Size textureSize, const Rect& pixels) {

@@ -12,25 +12,37 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// Pixels for drawing with. They are fetched from their source only when first drawn.
+/// Pixels for drawing with. They are fetched from their source only when they are first wanted.
 class Texture {
 public:
+    /// Runs on another thread.
     using Source = std::function<std::optional<Image>()>;
 
-    explicit Texture(Source source) : source_(std::move(source)) {}
+    explicit Texture(Source source);
+    ~Texture();
 
-    /// Null when the source has no picture.
-    SDL_Texture* on(const std::shared_ptr<SDL_Renderer>& renderer);
-    /// Writes a patch into a texture that has been drawn with or fetched by `on`.
+    /// Null until it is loaded, and when the source has no picture.
+    SDL_Texture* native() const { return native_.get(); }
+    bool isLoaded() const { return loaded_; }
+
+    /// Starts fetching the pixels, unless that has begun.
+    void prepare();
+    /// Waits that long at most for the pixels, and hands them to the renderer if they came.
+    void load(const std::shared_ptr<SDL_Renderer>& renderer, double patienceSeconds);
+    /// Writes a patch into a loaded texture.
     void paint(const Image& patch, int x, int y);
-    /// Frees the pixels until they are next drawn.
+    /// Frees the pixels until they are next wanted.
     void evict();
-    bool isResident() const { return native_ != nullptr; }
 
 private:
+    struct Fetch;
+
+    void upload(const std::shared_ptr<SDL_Renderer>& renderer, const Image& image);
+
     Source source_;
+    std::unique_ptr<Fetch> fetch_;
     std::shared_ptr<SDL_Texture> native_;
-    bool fetched_ = false;
+    bool loaded_ = false;
 };
 
 /// A part of a texture, in fractions of its size from the top left corner.

@@ -14,6 +14,8 @@ namespace {
 constexpr int kOverlayZ = 1;
 /// A longer gap between frames means that the machine slept or its clock was set.
 constexpr double kLongestFrame = 2;
+/// The seconds that a frame can spare for loading textures.
+constexpr double kTexturePatience = 0.004;
 
 }  // namespace
 
@@ -101,14 +103,27 @@ void Director::changeScene() {
     if (scene_) std::exchange(scene_, nullptr)->removeFromParent();
     const auto scene = std::exchange(nextScene_, nullptr)();
     scene_ = scene.get();
+    sceneIsNew_ = true;
     root_->addChild(scene);
 }
 
 void Director::draw() {
-    if (!view_) return;
+    drawWithin(std::exchange(sceneIsNew_, false) ? Canvas::kFullPatience : kTexturePatience);
+}
+
+void Director::drawWhole() {
+    drawWithin(Canvas::kFullPatience);
+}
+
+void Director::drawWithin(double patienceSeconds) {
+    if (view_ && drawNodes().loadMissingTextures(patienceSeconds)) drawNodes();
+}
+
+Canvas& Director::drawNodes() {
     Canvas& canvas = view_->beginFrame(visibleArea());
     root_->drawTree(canvas, {}, 1);
     canvas.flush();
+    return canvas;
 }
 
 }  // namespace engine

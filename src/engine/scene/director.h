@@ -69,8 +69,11 @@ public:
     /// One frame without its drawing: answers from other threads, actions, then updates. Nothing while
     /// stopped.
     void update();
-    /// Draws the scene into the view, to be presented or captured.
+    /// Draws the scene into the view. A scene's first frame is whole; later, a picture that is slow to load
+    /// joins a frame or two late rather than hold the game up.
     void draw();
+    /// The same, but always whole.
+    void drawWhole();
 
 private:
     friend class Node;
@@ -80,6 +83,8 @@ private:
     void collectBusyNodes(Node& node);
     void advanceNodes(double seconds);
     void changeScene();
+    void drawWithin(double patienceSeconds);
+    Canvas& drawNodes();
 
     ViewOptions viewOptions_;
     std::unique_ptr<View> view_;
@@ -89,6 +94,7 @@ private:
     Node* overlay_;
     Node* scene_ = nullptr;
     SceneMaker nextScene_;
+    bool sceneIsNew_ = false;
     InputRouter input_;
     std::vector<std::shared_ptr<Node>> removed_;
     std::vector<Node*> acting_;

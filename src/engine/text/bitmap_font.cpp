@@ -81,7 +81,7 @@ private:
         } else if (line.is("page")) {
             const std::string page = file_.substr(0, file_.rfind('/') + 1).append(line.quoted("file"));
             page_ = std::make_shared<Texture>(
-                [page] { return loadImage(FileSystem::getInstance().assetPath(page)); });
+                [path = FileSystem::getInstance().assetPath(page)] { return loadImage(path); });
         } else if (line.is("char") && page_) {
             readCharacter(line);
         }

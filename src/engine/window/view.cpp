@@ -116,6 +116,12 @@ Canvas& View::beginFrame(const Rect& visibleArea) {
 }
 
 void View::present() {
+    // With nobody to show a frame to, a driver would pile frames up unless one of their pixels is asked for.
+    if (window_ && SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
     SDL_RenderPresent(renderer_.get());
 }
 

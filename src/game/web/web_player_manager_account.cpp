@@ -11,8 +11,8 @@ namespace {
 constexpr std::int64_t kHealthCheckInterval = 300;
 constexpr int kStatusConflict = 409;
 
-/// Reads the answer into the session's player, unless that is another account by then: an answer that came after
-/// an account reset would bring the deleted account back, with which nobody can log in.
+/// Reads the answer into the session's player, unless that is another account by then: an answer that came
+/// after an account reset would bring the deleted account back, with which nobody can log in.
 auto localPlayerReader() {
     return [askerID = Session::getInstance().player.player_id](const std::string& body) {
         return Session::getInstance().player.player_id == askerID && WebPlayerManager::parsePlayer(body);
@@ -60,8 +60,7 @@ void WebPlayerManager::associateSocialAccount(const std::string& provider, const
                               jsonFromProvider(provider, providerUserId, accessToken, password))
         .send([read = localPlayerReader()](const WebAnswer& answer) {
             const int failure = answer.status == kStatusConflict ? kAccountConflict : kFailed;
-            postResult(ON_SOCIAL_ACCOUNT_ASSOCIATED,
-                       answer.ok && read(answer.body) ? kSucceeded : failure);
+            postResult(ON_SOCIAL_ACCOUNT_ASSOCIATED, answer.ok && read(answer.body) ? kSucceeded : failure);
         });
 }
 
