@@ -115,6 +115,7 @@ bool Reader::readColorTable(int count, ColorTable& colors) {
 
 bool Reader::readBlocks() {
     while (const auto introducer = input_.readByte()) {
+        if (gif_.elements.size() > kMostElements) return fail("more than %d blocks", kMostElements);
         switch (Block{*introducer}) {
             case Block::Extension:
                 if (!readExtension()) return false;

@@ -10,6 +10,8 @@ namespace sanvoria::gif {
 
 /// For all the images of a file together: a few bytes can claim billions.
 inline constexpr std::int64_t kMostPixels = 16'000'000;
+/// Images and kept extensions together: each takes far more memory and time than its few bytes suggest.
+inline constexpr std::size_t kMostElements = 10'000;
 
 /// Reads a whole GIF87a or GIF89a. Any fault before the trailer fails the file, complete images included.
 std::optional<Gif> ReadGIF(std::string_view bytes);

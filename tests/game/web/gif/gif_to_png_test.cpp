@@ -202,6 +202,8 @@ TEST_F(GifToPng, AFileIsReplacedOrElseLeftAsItWasWithTheReasonOnStandardError) {
     const std::string path = folder.path() + "avatar.png";
     const Frame frame = noise(4, 4, 2);
     const std::string good = GifBuilder(hues(2)).image(frame).bytes();
+    GifBuilder crowded(hues(2));
+    for (int comments = 0; comments < 10'000; ++comments) crowded.extension(0xFE, "");
     const std::pair<std::string, const char*> faults[] = {
         {"<html>", "GIF conversion: not a GIF file\n"},
         {good.substr(0, 15), "error reading global colormap\n"},
@@ -212,6 +214,7 @@ TEST_F(GifToPng, AFileIsReplacedOrElseLeftAsItWasWithTheReasonOnStandardError) {
         {GifBuilder(hues(2)).image({.width = 65535}, 65535).bytes(), "more than 16000000 pixels\n"},
         {GifBuilder(hues(2)).image(frame).image({.width = 4000}, 4000).bytes(),
          "more than 16000000 pixels\n"},
+        {crowded.image(frame).bytes(), "more than 10000 blocks\n"},
         {GifBuilder(hues(2)).image({}).bytes(), "libpng error"},
         {GifBuilder(hues(2)).bytes(), ""},
     };
