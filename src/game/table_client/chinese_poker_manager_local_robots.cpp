@@ -21,7 +21,6 @@ constexpr std::array<std::array<int, 5>, 3> kRobotsByScheme{{
 }};
 
 constexpr std::size_t kOpponents = ChinesePokerGame::kSeats - 1;
-constexpr std::size_t kDeckSize = 52;
 
 /// Up to `count` different items, in the order drawn.
 template <class T>
@@ -51,10 +50,10 @@ std::vector<Player> ChinesePokerManager::randomPlayersFromPendingPlayers() const
 }
 
 void ChinesePokerManager::shuffle() {
-    std::vector<int> ordered(kDeckSize);
+    std::vector<int> ordered(poker::kDeckSize);
     std::iota(ordered.begin(), ordered.end(), 0);
-    game.deck = drawAtRandom(std::move(ordered), kDeckSize);
-    for (std::size_t index = 0; index < kDeckSize; ++index) {
+    game.deck = drawAtRandom(std::move(ordered), poker::kDeckSize);
+    for (std::size_t index = 0; index < game.deck.size(); ++index) {
         seats()[index % ChinesePokerGame::kSeats].cards.push_back(game.deck[index]);
     }
 }

@@ -83,9 +83,10 @@ void onLoginFacebook() {
 std::string onGetFacebookId() {
     return callJava<std::string>("onGetFacebookId");
 }
+/// The Java layer hands out no token.
 std::string onGetFacebookAccessToken() {
     return {};
-}  // The Java layer hands out no token.
+}
 void onFacebook() {
     callJava("onFacebook");
 }
