@@ -266,6 +266,8 @@ private:
 
     std::map<State, StateHandler> stateHandlers_;
     int lastFoundGameID_ = 0;
+    /// The scheme whose tables were last asked for.
+    int lobbySchemeID_ = 0;
     RetriedRequest settlement_;
     RetriedRequest userRefresh_;
     engine::Subscription pushedMessages_;

@@ -112,8 +112,13 @@ bool ChinesePokerManager::parseTime(std::string_view text) {
 }
 
 void ChinesePokerManager::getGames(int tableSchemeID) {
+    lobbySchemeID_ = tableSchemeID;
     tableRequest("index", jsonFromTableSchemeID(tableSchemeID, 0, {}))
-        .sendAndAnnounce(ON_GAMES_RECEIVED, [this](const std::string& body) { return parseGames(body); });
+        .send([this, tableSchemeID](const WebAnswer& answer) {
+            // A late list of another city's tables would pass for this one's, with other stakes.
+            if (tableSchemeID != lobbySchemeID_) return;
+            postResult(ON_GAMES_RECEIVED, answer.ok && parseGames(answer.body) ? kSucceeded : kFailed);
+        });
 }
 
 bool ChinesePokerManager::parseGames(std::string_view text) {
