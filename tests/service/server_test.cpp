@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "service/http/certificate.h"
 #include "support/await.h"
 #include "support/https_caller.h"
+#include "support/program.h"
 #include "support/remote_player.h"
 #include "support/sandbox.h"
 
@@ -41,38 +41,13 @@ void sendAndAwaitClose(const Server& server, std::string_view bytes) {
 }
 
 /// `sanvoria-service` as a process of its own.
-class Program {
-public:
-    explicit Program(const std::string& dataFolder) {
-        int pipeEnds[2];
-        EXPECT_EQ(pipe(pipeEnds), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        const std::string path = base::programFolder() + "sanvoria-service";
-        const char* words[] = {path.c_str(), "--data-dir", dataFolder.c_str(), "--port", "0", nullptr};
-        EXPECT_EQ(posix_spawn(&process_, path.c_str(), &actions, nullptr, const_cast<char**>(words), environ),
-                  0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeEnds[1]);
-        for (char byte = 0; read(pipeEnds[0], &byte, 1) == 1 && byte != '\n';) readyLine += byte;
-        close(pipeEnds[0]);
-    }
-    ~Program() { stop(SIGKILL); }
+struct Program : support::Program {
+    explicit Program(const std::string& dataFolder)
+        : support::Program("sanvoria-service", {"--data-dir", dataFolder, "--port", "0"}) {}
 
     std::string address() const { return readyLine.substr(readyLine.rfind('/') + 1); }
 
-    /// Gives the status of `waitpid`.
-    int stop(int signal) {
-        int status = -1;
-        if (process_ > 0 && kill(process_, signal) == 0) waitpid(std::exchange(process_, 0), &status, 0);
-        return status;
-    }
-
-    std::string readyLine;
-
-private:
-    pid_t process_ = 0;
+    std::string readyLine = awaitLine("https://");
 };
 
 class ServerTest : public testing::Test {

@@ -1,5 +1,6 @@
 #include "game/app/screen_map.h"
 
+#include "base/log.h"
 #include "engine/scene/director.h"
 #include "game/core/routes.h"
 #include "game/frontend/language_scene.h"
@@ -16,25 +17,30 @@ namespace {
 
 /// A route to the screen that `Scene::createScene` makes from the route's arguments.
 template <class Scene>
-constexpr auto routeTo = [](const auto&... arguments) {
-    engine::Director::getInstance().replaceScene([=] { return Scene::createScene(arguments...); });
-};
+auto routeTo(const char* name) {
+    return [name](const auto&... arguments) {
+        engine::Director::getInstance().replaceScene([=] {
+            base::logDebug("screen", name);
+            return Scene::createScene(arguments...);
+        });
+    };
+}
 
 }  // namespace
 
 void bindRoutes() {
     Routes& routes = Routes::getInstance();
-    routes.toStart = routeTo<StartScene>;
-    routes.toLanguageGate = routeTo<LanguageScene>;
-    routes.toLogIn = routeTo<LogInScene>;
-    routes.toSync = routeTo<SyncScene>;
-    routes.toFarewell = routeTo<ThankYouScene>;
+    routes.toStart = routeTo<StartScene>("start");
+    routes.toLanguageGate = routeTo<LanguageScene>("language gate");
+    routes.toLogIn = routeTo<LogInScene>("log-in");
+    routes.toSync = routeTo<SyncScene>("synchronising");
+    routes.toFarewell = routeTo<ThankYouScene>("farewell");
 
-    routes.toMainMenu = routeTo<MainScene>;
-    routes.toMainMenuWithTag = routeTo<MainScene>;
-    routes.toTableChoice = routeTo<SelectTableScene>;
+    routes.toMainMenu = routeTo<MainScene>("main menu");
+    routes.toMainMenuWithTag = routeTo<MainScene>("main menu");
+    routes.toTableChoice = routeTo<SelectTableScene>("table choice");
 
-    routes.toTable = routeTo<GameScene>;
+    routes.toTable = routeTo<GameScene>("table");
 }
 
 }  // namespace sanvoria

@@ -11,6 +11,10 @@
 namespace sanvoria {
 namespace {
 
+constexpr float kBarHeight = 112;
+/// From a seat panel's centre to the foot of its balance.
+constexpr float kPanelDepth = 110;
+
 /// The seats shrink to fit a screen that shows less than the design area: a wide one lacks height, a tall
 /// one width.
 float seatScale(engine::Size visible) {
@@ -51,7 +55,7 @@ void GameScene::setUpBackground() {
 void GameScene::setUpLabels() {
     constexpr TextStyle kStyle{.size = 24, .box = {111, 36}};
     gameIndexLabel_ = &addLabel("", kStyle, {.at = kWindowCentre + engine::Point{0, 85}});
-    gameIDLabel_ = &addLabel("", kStyle, {.at = {kWindowCentre.x, visible_.top() - 28}});
+    gameIDLabel_ = &addLabel("", kStyle, {.at = {kWindowCentre.x, visible_.top() - 20}});
 }
 
 void GameScene::setUpSeats() {
@@ -60,7 +64,10 @@ void GameScene::setUpSeats() {
 
     // The user's own panel comes last, so that what he says covers his neighbours.
     for (const int seat : {kLeftSeat, kTopSeat, kRightSeat, kBottomSeat}) {
-        const SeatLayout layout = seatLayouts(scale)[seat];
+        SeatLayout layout = seatLayouts(scale)[seat];
+        // On a tablet the bar would hide the user's balance.
+        layout.panel.y =
+            std::max(layout.panel.y, kBarHeight + kPanelDepth * scale - visible_.size.height / 2);
         fanSprites_[seat] = &add<CardSprite>({.at = centre + layout.fan, .scale = scale, .hidden = true});
         betSprites_[seat] = &add<BetSprite>({.at = centre + layout.bet, .scale = scale});
         playerSprites_[seat] =
