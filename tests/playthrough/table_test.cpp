@@ -133,6 +133,15 @@ TEST_F(AtTheTable, ARobotsSeatIsTakenOverAtTheNextDealAndTheTableTurns) {
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
 
+TEST_F(AtTheTable, WhoSitsDownJustTooLateForTheDealIsToldToWait) {
+    letAnnSit(0);
+    game.run(2);
+    player.sit(2);
+    ASSERT_TRUE(player.client().userIsOnTable()) << "his table is still empty";
+    game.run(3);
+    EXPECT_TRUE(game.seesText(translated("You will be in on the next round.")));
+}
+
 TEST_F(AtTheTable, ATakenSeatAndTooFewChipsAreRefused) {
     letAnnSit(1);
     player.sit(1);

@@ -31,6 +31,8 @@ public:
     /// Values of `localMode`. Any other is a local table at which no robot sits down or bets.
     static constexpr int kOnline = 0;
     static constexpr int kLocalWithRobots = 1;
+    /// Polling alone never leaves the device this many seconds behind the service; time in the background does.
+    static constexpr int kLongestLag = 10;
 
     static ChinesePokerManager& getInstance() { return base::instance<ChinesePokerManager>(); }
 
@@ -70,6 +72,8 @@ public:
 
     /// One step, for every frame of the table screen. It sends at most one request.
     void run();
+    /// How long ago the service began the current phase, by its own clock; 0 when it has not said.
+    int secondsIntoPhase() const;
 
     // Polling. `notify` announces an accepted answer even when it leaves the state as it was.
 
@@ -217,7 +221,8 @@ public:
     int requestedGameID = 1;
     /// The connection to the room server, if there is one.
     std::unique_ptr<engine::SocketIoClient> socketClient;
-    /// When a poll first showed the current state, and how long before the last `run` that was.
+    /// When a poll first showed the current state (or when it began, if that was long before), and how long
+    /// before the last `run` that was.
     double stateSeenTime = 0;
     float secondsInState = 0;
 
@@ -259,7 +264,7 @@ private:
     void stepTo(State state);
 
     void onPollAnswer(const WebAnswer& answer, bool notify);
-    void applySeatEntry(base::Json entry);
+    void applySeatEntry(base::Json entry, bool keepsOwnBet);
     void dealLocally();
     void placeRobotBets();
     void emitForRoom(std::string_view eventName, int gameID);

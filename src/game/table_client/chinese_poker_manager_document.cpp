@@ -1,5 +1,7 @@
 // The table document: the service's description of one table, which answers an entry and every poll.
 
+#include <utility>
+
 #include "base/json.h"
 #include "game/core/utils.h"
 #include "game/table_client/chinese_poker_manager.h"
@@ -64,11 +66,13 @@ bool ChinesePokerManager::parseGame(std::string_view text) {
     game.id = id;
     game.state = static_cast<State>(table["state"].asInt());
     game.state_changed_at = Utils::parseGmtTime(table["state_changed_at"].asString());
-    game.game_index = table["game_index"].asInt();
+    const int formerDeal = std::exchange(game.game_index, table["game_index"].asInt());
     game.banker_position = table["banker_position"].asInt();
     game.tableScheme = poker::TableScheme(table["table_scheme_id"].asInt());
+    // While bets are placed the device is ahead of the service: a poll must not take the user's chips back.
+    const bool keepsOwnBet = game.state == State::WAIT_BET && game.game_index == formerDeal;
     for (const base::Json entry : table["chinese_poker_player_sessions"].elements()) {
-        if (entry.isObject()) applySeatEntry(entry);
+        if (entry.isObject()) applySeatEntry(entry, keepsOwnBet);
     }
     game.updated_at = updatedAt;
     game.updatedAtText = std::move(updatedAtText);
@@ -76,14 +80,11 @@ bool ChinesePokerManager::parseGame(std::string_view text) {
     return true;
 }
 
-void ChinesePokerManager::applySeatEntry(base::Json entry) {
+void ChinesePokerManager::applySeatEntry(base::Json entry, bool keepsOwnBet) {
     Seat seat = readSeat(entry);
     if (seat.user_id == localUserID()) {
         if (entry["user"].isObject()) WebPlayerManager::getInstance().parsePlayer(entry["user"]);
-
-        // While bets are placed the device is ahead of the service: a poll must not take the user's chips
-        // back.
-        if (const Seat* own = playerSession(); own && game.state == State::WAIT_BET) {
+        if (const Seat* own = playerSession(); own && keepsOwnBet) {
             seat.bet = own->bet;
             seat.state = own->state;
         }

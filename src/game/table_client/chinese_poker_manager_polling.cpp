@@ -33,9 +33,16 @@ void ChinesePokerManager::getGameByID(int gameID) {
 void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify) {
     requestInFlight = false;
     if (!answer.ok) return engine::EventBus::getInstance().post(NETWORK_ERROR);
+    const int formerDeal = game.game_index;
     if (!parseGame(answer.body)) return;
-    if (game.state != lastAnnouncedState) stateSeenTime = base::now();
-    sendNotificationIfNeeded(notify);
+
+    // After time in the background, the same state may be that of another deal, or be nearly over.
+    const bool isNewPhase = game.state != lastAnnouncedState || game.game_index != formerDeal;
+    if (isNewPhase) {
+        const int lag = secondsIntoPhase();
+        stateSeenTime = base::now() - (lag > kLongestLag ? lag : 0);
+    }
+    sendNotificationIfNeeded(notify || isNewPhase);
 }
 
 }  // namespace sanvoria

@@ -5,6 +5,7 @@
 
 #include "base/chips.h"
 #include "base/clock.h"
+#include "game/core/utils.h"
 #include "game/table_client/chinese_poker_manager.h"
 
 namespace sanvoria {
@@ -57,6 +58,11 @@ void ChinesePokerManager::run() {
     if (const auto handler = stateHandlers_.find(game.state); handler != stateHandlers_.end()) {
         (this->*handler->second)(secondsBetween(now, lastActivityTime));
     }
+}
+
+int ChinesePokerManager::secondsIntoPhase() const {
+    if (game.state_changed_at == 0) return 0;
+    return Utils::intFromInt64(static_cast<std::int64_t>(base::now()) - clockSkew - game.state_changed_at);
 }
 
 void ChinesePokerManager::onStart(float) {

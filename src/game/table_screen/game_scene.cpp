@@ -37,7 +37,7 @@ GameScene::GameScene() : tableIndex_(tableIndexFromScheme(game_.tableScheme.id))
     // A deal that is joined late has cards on the table, which its later states only turn over.
     if (game_.state >= State::CLOSE_BANKER) onCloseBanker();
     onGameUpdated();
-    showSeatSelection(/*voice=*/false);
+    updateInfo();
     PaymentManager::getInstance().keepAwake(true);
 }
 
@@ -93,7 +93,10 @@ void GameScene::setUpToolMenu() {
 
 void GameScene::setUpCallbacks() {
     // Before the widgets' updates, so that they see the state of this frame.
-    everyFrame([this](float) { client_.run(); }, -2);
+    everyFrame([this](float) {
+ client_.run();
+ catchUpCountdown();
+ }, -2);
     setBackKeyHandler([this] { setUpAskQuit(); });
 
     listen(ChinesePokerManager::ON_GAME_UPDATED, [this](const engine::Event&) { onGameUpdated(); });

@@ -35,6 +35,7 @@ private:
     using Seat = ChinesePokerPlayerSession;
 
     static constexpr int kSeats = ChinesePokerGame::kSeats;
+    static constexpr int kBetSeconds = 30;
 
     enum class Tag {
         Alert = 1003,
@@ -110,8 +111,12 @@ private:
     /// A countdown that is already shown goes on as it is.
     void setUpProgressSprite(int target, float start);
     void removeProgressSprite();
-    /// For a user who has not seen the phase begin: its time left, by the service's clock.
-    void showTimeLeft(int phaseSeconds);
+    /// Of the betting or the arranging, by the service's clock.
+    int secondsLeftInPhase() const;
+    /// For a user who has not seen the phase begin.
+    void showTimeLeft();
+    /// A countdown stands still in the background, but the service's time does not.
+    void catchUpCountdown();
     void showBanner();
     void requestBanner();
     void withdrawBanner();
@@ -119,8 +124,10 @@ private:
     // The states of a deal (game_scene_states.cpp). A state may be announced many times.
 
     void onGameUpdated();
+    /// Takes away whatever a deal has left behind whose end the screen has missed.
+    void clearDeal();
+    void endBetting();
     void onWaitPlayer();
-    void onWaitOtherPlayers();
     void onShuffle();
     void onWaitBet();
     void askForBet();
@@ -212,6 +219,7 @@ private:
 
     /// Where the arranging layer's countdown stood when the user handed his cards in.
     Countdown savedProgress_;
+    int shownDeal_ = game_.game_index;
     bool betTimerStarted_ = false;
     bool bannerShown_ = false;
 };

@@ -30,8 +30,7 @@ void GameScene::sit(int position) {
 }
 
 void GameScene::onPlayerSit() {
-    if (userIsWatching()) return;
-    client_.userIsOnTable() ? removeInfo() : showInfo(translated("You will be in on the next round."));
+    updateInfo();
     updatePlayers();
 }
 
@@ -58,7 +57,7 @@ void GameScene::undoSit(int position) {
         seat.waitingUserName.clear();
     }
     updatePlayers();
-    showSeatSelection(/*voice=*/false);
+    updateInfo();
 }
 
 // Betting.
@@ -173,6 +172,8 @@ void GameScene::setUpSetUpCard() {
 void GameScene::onSetUpCardButton(SetUpCardSprite& layer) {
     savedProgress_ = {layer.progressSprite->elapsed, layer.progressSprite->target};
     closeLayer(layer);
+    // Too late: the table shows the cards as the service has scored them.
+    if (game_.state != State::SET_UP_CARD) return;
     client_.setUpCards(user_.player_id, layer.declaredNatural, layer.cards);
     performSetUpCards(user_.player_id, layer.declaredNatural, layer.cards);
 }

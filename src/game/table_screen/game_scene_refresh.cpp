@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "base/clock.h"
 #include "game/core/translation.h"
 #include "game/platform/payment_manager.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/table_layout.h"
 #include "game/table_screen/widgets/info_sprite.h"
 #include "game/table_screen/widgets/progress_sprite.h"
+#include "game/table_screen/widgets/set_up_card_sprite.h"
 
 namespace sanvoria {
 namespace {
@@ -115,7 +115,13 @@ void GameScene::updateCards() {
 }
 
 void GameScene::updateInfo() {
-    if (client_.userIsOnTable()) removeInfo();
+    if (client_.userIsOnTable()) {
+        removeInfo();
+    } else if (client_.userIsWaiting()) {
+        showInfo(translated("You will be in on the next round."));
+    } else {
+        showSeatSelection(/*voice=*/false);
+    }
 }
 
 void GameScene::setFansVisible(bool visible) {
@@ -161,11 +167,23 @@ void GameScene::removeProgressSprite() {
     if (progressSprite_) std::exchange(progressSprite_, nullptr)->removeFromParent();
 }
 
-void GameScene::showTimeLeft(int phaseSeconds) {
-    const std::int64_t elapsed =
-        static_cast<std::int64_t>(base::now()) - game_.state_changed_at - client_.clockSkew;
-    const int left = Utils::intFromInt64(phaseSeconds - elapsed);
-    if (left > 0) setUpProgressSprite(left, 0);
+int GameScene::secondsLeftInPhase() const {
+    const std::int64_t length = game_.state == State::WAIT_BET ? kBetSeconds : SetUpCardSprite::kSeconds;
+    return Utils::intFromInt64(length - client_.secondsIntoPhase());
+}
+
+void GameScene::showTimeLeft() {
+    if (const int left = secondsLeftInPhase(); left > 0) setUpProgressSprite(left, 0);
+}
+
+void GameScene::catchUpCountdown() {
+    ProgressSprite* countdown = progressSprite_;
+    if (auto* layer = static_cast<SetUpCardSprite*>(findPopup(Tag::SetUpCard)); layer && !countdown) {
+        countdown = layer->progressSprite;
+    }
+    if (!countdown) return;
+    const float lag = countdown->secondsLeft() - static_cast<float>(secondsLeftInPhase());
+    if (lag > ChinesePokerManager::kLongestLag) countdown->setProgress(countdown->elapsed + lag);
 }
 
 void GameScene::showBanner() {

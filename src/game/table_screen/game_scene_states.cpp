@@ -1,25 +1,29 @@
 // What the table screen does in each state of a deal.
 
 #include <algorithm>
+#include <utility>
 
 #include "game/platform/payment_manager.h"
 #include "game/store/ad_manager.h"
 #include "game/table_screen/game_scene.h"
-#include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "game/table_screen/widgets/progress_sprite.h"
 
 namespace sanvoria {
 namespace {
 
-constexpr int kBetSeconds = 30;
 constexpr int kLastDeal = 11;
 
 }  // namespace
 
 void GameScene::onGameUpdated() {
+    const bool isAnotherDeal = std::exchange(shownDeal_, game_.game_index) != game_.game_index;
+    const bool isBetweenDeals = game_.state >= State::WAIT_PLAYER && game_.state <= State::SHUFFLE;
+    if (isAnotherDeal || isBetweenDeals) clearDeal();
+
     switch (game_.state) {
-        case State::START: return updateScreen();
+        case State::START:
+        case State::WAIT_OTHER_PLAYERS: return updateScreen();
         case State::WAIT_PLAYER: return onWaitPlayer();
-        case State::WAIT_OTHER_PLAYERS: return onWaitOtherPlayers();
         case State::SHUFFLE: return onShuffle();
         case State::WAIT_BET: return onWaitBet();
         case State::SET_UP_CARD: return onSetUpCard();
@@ -32,19 +36,25 @@ void GameScene::onGameUpdated() {
     }
 }
 
+void GameScene::clearDeal() {
+    endBetting();
+    closeSetUpCardLayerIfNeeded();
+    removeProgressSprite();
+    savedProgress_ = {};
+    betTimerStarted_ = false;
+    for (PlayerSprite* panel : playerSprites_) panel->hideBet();
+}
+
+void GameScene::endBetting() {
+    removeChipMenu();
+    closeBuyIn();
+}
+
 void GameScene::onWaitPlayer() {
     PaymentManager::getInstance().hideBanner();
     setFansVisible(false);
-    closeSetUpCardLayerIfNeeded();
-    removeProgressSprite();
     updateScreen();
-    removeChipMenu();
     showSeatSelection(/*voice=*/true);
-}
-
-void GameScene::onWaitOtherPlayers() {
-    removeProgressSprite();
-    updateScreen();
 }
 
 void GameScene::onShuffle() {
@@ -52,7 +62,6 @@ void GameScene::onShuffle() {
     setFansVisible(false);
     updateScreen();
     removeInfo();
-    betTimerStarted_ = false;
 }
 
 void GameScene::onWaitBet() {
@@ -60,9 +69,8 @@ void GameScene::onWaitBet() {
     const Seat* own = client_.playerSession();
     if (!own) {
         withdrawBanner();
-        showSeatSelection(/*voice=*/false);
         removeChipMenu();
-        showTimeLeft(kBetSeconds);
+        showTimeLeft();
     } else if (own->state == Seat::State::BET_CONFIRMED) {
         removeChipMenu();
         showBanner();
@@ -81,8 +89,9 @@ void GameScene::askForBet() {
     setUpChipMenu();
 
     if (std::exchange(betTimerStarted_, true)) return;
-    after(kBetSeconds, [this] { onBetTimeout(); });
     setUpProgressSprite(kBetSeconds, 0);
+    // It goes with the countdown, so it cannot strike in a later deal.
+    progressSprite_->after(kBetSeconds, [this] { onBetTimeout(); });
 }
 
 void GameScene::onBetTimeout() {
@@ -94,8 +103,7 @@ void GameScene::onBetTimeout() {
 
 void GameScene::onSetUpCard() {
     withdrawBanner();
-    removeChipMenu();
-    closeBuyIn();
+    endBetting();
     updateScreen();
 
     const Seat* own = client_.playerSession();
@@ -103,7 +111,7 @@ void GameScene::onSetUpCard() {
 
     onCloseBanker();
     if (!own) {
-        showTimeLeft(SetUpCardSprite::kSeconds);
+        showTimeLeft();
     } else if (savedProgress_.elapsed < static_cast<float>(savedProgress_.target)) {
         setUpProgressSprite(savedProgress_.target, savedProgress_.elapsed);
     }
@@ -120,6 +128,7 @@ void GameScene::askForArrangement() {
 }
 
 void GameScene::onCloseBanker() {
+    endBetting();
     showBanner();
     updateScreen();
     removeProgressSprite();

@@ -67,6 +67,8 @@ public:
 
 protected:
     bool hasPopup() const;
+    /// Null when it is not open. A button that bears the same tag does not count.
+    Popup* findPopup(PopupSlot slot) const;
 
     virtual engine::Point popupPosition() const { return {}; }
     virtual float popupScale() const { return 1; }
@@ -78,8 +80,6 @@ protected:
     virtual void onPopupClosed() {}
 
 private:
-    /// A button may bear the same tag.
-    Popup* findPopup(PopupSlot slot) const;
     void popLayer(std::shared_ptr<Popup> popup, PopupSlot slot);
 };
 

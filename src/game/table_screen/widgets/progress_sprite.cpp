@@ -24,10 +24,10 @@ void ProgressSprite::setTarget(int seconds) {
 
 void ProgressSprite::update(float seconds) {
     const auto total = static_cast<float>(target);
-    if (elapsed >= total) return;
+    if (target <= 0) return;
     elapsed = std::min(elapsed + seconds, total);
     ring_->setPercent(100 * elapsed / total);
-    numberLabel_->setText(std::to_string(std::llround(std::ceil(total - elapsed))));
+    numberLabel_->setText(std::to_string(std::llround(std::ceil(secondsLeft()))));
 }
 
 }  // namespace sanvoria

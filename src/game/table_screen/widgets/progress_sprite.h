@@ -14,6 +14,7 @@ public:
     void setTarget(int seconds);
     /// Counts on as if that many had passed.
     void setProgress(float seconds) { elapsed = seconds; }
+    float secondsLeft() const { return static_cast<float>(target) - elapsed; }
 
     float elapsed = 0;
     int target = 0;
