@@ -30,7 +30,8 @@ protected:
     void stayAwayUntil(Phase phase, int deal, double seconds = 0) {
         game.director().stopLoop();
         ASSERT_TRUE(game.runUntil(
-            [&] { return onlooker.phase() == phase && onlooker.table()["game_index"].asInt() == deal; }, 300));
+            [&] { return onlooker.phase() == phase && onlooker.table()["game_index"].asInt() == deal; },
+            300));
         game.run(seconds);
         game.director().startLoop();
     }

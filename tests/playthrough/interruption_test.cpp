@@ -75,6 +75,8 @@ struct Ledger {
         ledger.mustHaveWon |= state >= State::CLOSE_BANKER;
         // From another thread, so that it strikes in the middle of whatever comes next.
         if (frame++ == lastFrame) std::thread([] { kill(getpid(), SIGKILL); }).detach();
+        // On a busy machine that thread may be so late that the game would play further deals.
+        if (frame > lastFrame + 10) pause();
     };
     sitAndPlay(game);
     while (true) game.step();

@@ -31,7 +31,8 @@ public:
     /// Values of `localMode`. Any other is a local table at which no robot sits down or bets.
     static constexpr int kOnline = 0;
     static constexpr int kLocalWithRobots = 1;
-    /// Polling alone never leaves the device this many seconds behind the service; time in the background does.
+    /// Polling alone never leaves the device this many seconds behind the service; time in the background
+    /// does.
     static constexpr int kLongestLag = 10;
 
     static ChinesePokerManager& getInstance() { return base::instance<ChinesePokerManager>(); }

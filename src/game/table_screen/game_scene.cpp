@@ -93,10 +93,12 @@ void GameScene::setUpToolMenu() {
 
 void GameScene::setUpCallbacks() {
     // Before the widgets' updates, so that they see the state of this frame.
-    everyFrame([this](float) {
- client_.run();
- catchUpCountdown();
- }, -2);
+    everyFrame(
+        [this](float) {
+            client_.run();
+            catchUpCountdown();
+        },
+        -2);
     setBackKeyHandler([this] { setUpAskQuit(); });
 
     listen(ChinesePokerManager::ON_GAME_UPDATED, [this](const engine::Event&) { onGameUpdated(); });
