@@ -133,6 +133,14 @@ TEST_F(AtTheTable, ARobotsSeatIsTakenOverAtTheNextDealAndTheTableTurns) {
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
 
+TEST_F(AtTheTable, SittingDownDoesNotOpenTheBankersCardsAgain) {
+    watchAnn();
+    player.waitFor(State::OPEN_BANKER);
+    player.sit(2);
+    player.waitFor(State::SHOW_RESULT);
+    EXPECT_THAT(game.playedEffects(), Contains("e_banker.mp3").Times(1));
+}
+
 TEST_F(AtTheTable, WhoSitsDownJustTooLateForTheDealIsToldToWait) {
     letAnnSit(0);
     game.run(2);

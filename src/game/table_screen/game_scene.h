@@ -221,6 +221,7 @@ private:
     Countdown savedProgress_;
     int shownDeal_ = game_.game_index;
     bool betTimerStarted_ = false;
+    bool bankerOpened_ = false;
     bool bannerShown_ = false;
 };
 

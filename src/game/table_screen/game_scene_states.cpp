@@ -134,6 +134,7 @@ void GameScene::onCloseBanker() {
     removeProgressSprite();
     updateCards();
     setFansVisible(true);
+    bankerOpened_ = false;
 
     for (const SeatView& view : seatViews()) {
         view.bet.setVisible(false);
@@ -151,7 +152,7 @@ void GameScene::onOpenBanker() {
     for (CardSprite* fan : fanSprites_) fan->thinkingSprite->setVisible(false);
 
     const Seat* banker = game_.banker();
-    if (!banker) return;
+    if (!banker || std::exchange(bankerOpened_, true)) return;
     CardSprite& fan = seatView(game_.banker_position).fan;
     if (banker->natural_type != poker::NaturalType::NO_NATURAL) {
         fan.openNaturalType(banker->natural_type, banker->cards);
