@@ -33,7 +33,7 @@ void serveUntilStopped(const service::ServerOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     service::ServerOptions options{.port = kDefaultPort};
     CLI::App app("Sanvoria's game and leaderboard services.", "sanvoria-service");
     app.add_option("--data-dir", options.dataFolder, "Where accounts, scores and the certificate are kept")
@@ -52,11 +52,9 @@ int main(int argc, char** argv) {
 
     base::Diagnostics::setEnabled(false);
     service::raiseOpenFileLimit();
-    try {
-        serveUntilStopped(options);
-    } catch (const std::exception& error) {
-        base::logError("sanvoria-service", error.what());
-        return EXIT_FAILURE;
-    }
+    serveUntilStopped(options);
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    base::logError("sanvoria-service", error.what());
+    return EXIT_FAILURE;
 }

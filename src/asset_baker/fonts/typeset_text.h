@@ -1,10 +1,9 @@
 #pragma once
 
+#include <pango/pangocairo.h>
+
 #include <memory>
 #include <string>
-
-using cairo_t = struct _cairo;
-using PangoLayout = struct _PangoLayout;
 
 namespace asset_baker {
 

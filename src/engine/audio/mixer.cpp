@@ -59,11 +59,15 @@ Uint8 scaled(float share, int full) {
 }  // namespace
 
 struct Mixer::Music {
+    explicit Music(std::string file) : path(std::move(file)) {}
+
     std::string path;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream{Mix_LoadMUS(path.c_str()), Mix_FreeMusic};
 };
 
 struct Mixer::Effect {
+    explicit Effect(std::vector<StereoFrame> decoded) : frames(std::move(decoded)) {}
+
     std::vector<StereoFrame> frames;
     Mix_Chunk chunk{.abuf = reinterpret_cast<Uint8*>(frames.data()),
                     .alen = static_cast<Uint32>(frames.size() * sizeof(StereoFrame)),

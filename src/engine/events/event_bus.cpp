@@ -11,7 +11,7 @@ EventBus& EventBus::getInstance() {
 Subscription EventBus::listen(std::string_view name, EventHandler handler) {
     std::erase_if(listeners_, [](const auto& listener) { return !listener->active; });
     const auto& added =
-        listeners_.emplace_back(std::make_shared<Listener>(std::string(name), std::move(handler)));
+        listeners_.emplace_back(std::make_shared<Listener>(Listener{std::string(name), std::move(handler)}));
     // Only a mark, so that a subscription may outlive the bus and a handler may cancel itself.
     return Subscription([weak = std::weak_ptr(added)] {
         if (const auto listener = weak.lock()) listener->active = false;

@@ -84,7 +84,7 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     if (!surface) return std::nullopt;
     // Rows of four-byte pixels have no padding.
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    return Image{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
+    return Image{surface->w, surface->h, {pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h}};
 }
 
 std::optional<Image> loadImage(const std::string& path) {

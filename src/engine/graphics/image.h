@@ -16,7 +16,7 @@ struct Image {
 };
 
 /// Pictures come from strangers too, and a tiny file can claim to be a huge one.
-inline constexpr std::uint64_t kMostImagePixels = 4096 * 4096;
+inline constexpr std::uint64_t kMostImagePixels = std::uint64_t{4096} * 4096;
 
 /// Decodes PNG and JPEG. Anything else, GIF included, gives nothing; so does a picture of too many pixels.
 std::optional<Image> decodeImage(std::string_view bytes);

@@ -18,7 +18,7 @@ Texture::Texture(Source source) : source_(std::move(source)) {}
 Texture::~Texture() = default;
 
 void Texture::prepare() {
-    if (!loaded_ && !fetch_) fetch_ = std::make_unique<Fetch>(std::async(std::launch::async, source_));
+    if (!loaded_ && !fetch_) fetch_ = std::make_unique<Fetch>(Fetch{std::async(std::launch::async, source_)});
 }
 
 void Texture::load(const std::shared_ptr<SDL_Renderer>& renderer, double patienceSeconds) {

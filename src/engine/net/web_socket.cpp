@@ -168,6 +168,7 @@ private:
 
 WebSocket::WebSocket(Listener listener) : connection_(std::make_unique<Connection>(std::move(listener))) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only without memory, and then the thread could not be stopped.
 WebSocket::~WebSocket() {
     connection_->finish();
 }

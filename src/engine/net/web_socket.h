@@ -19,7 +19,7 @@ public:
 
     explicit WebSocket(Listener listener);
     /// Closes, as far as that is possible without waiting for the server.
-    ~WebSocket();
+    ~WebSocket();  // NOLINT(bugprone-exception-escape)
 
     /// The origin is "ws://host" or "ws://host:port"; the target is the path and query to ask for.
     void open(std::string origin, std::string target);

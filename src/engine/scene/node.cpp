@@ -93,7 +93,7 @@ void Node::setOpacity(float opacity) {
 }
 
 void Node::run(const Action& action) {
-    const auto running = std::make_shared<RunningAction>(Action::Run{*this}, action.duration);
+    const auto running = std::make_shared<RunningAction>(RunningAction{{*this}, action.duration});
     // As a sequence, it begins with its first step and so sees the node as it stands then.
     running->step = sequence({action}).begin(running->run);
     actions_.push_back(running);

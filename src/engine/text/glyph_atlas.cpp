@@ -33,11 +33,11 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
         if (shelf.height == height && shelf.usedWidth + width <= kPageSide) return shelf;
     }
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (page_ && top + height <= kPageSide) return shelves_.emplace_back(top, height);
+    if (page_ && top + height <= kPageSide) return shelves_.emplace_back(Shelf{top, height});
 
     page_ = std::make_shared<Texture>(blankPage);
     shelves_.clear();
-    return shelves_.emplace_back(0, height);
+    return shelves_.emplace_back(Shelf{0, height});
 }
 
 }  // namespace engine

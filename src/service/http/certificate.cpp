@@ -15,8 +15,8 @@
 namespace service {
 namespace {
 
-constexpr long kSecondsPerDay = 24 * 60 * 60;
-constexpr long kValidDays = 20 * 365;
+constexpr long kSecondsPerDay = 24L * 60 * 60;
+constexpr long kValidDays = 20L * 365;
 constexpr int kSerialBits = 127;
 
 void check(bool succeeded) {

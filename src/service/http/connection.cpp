@@ -20,7 +20,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 
-constexpr std::uint64_t kLargestBody = 16 * 1024;
+constexpr std::uint64_t kLargestBody = 16UL * 1024;
 
 /// Owned by whatever it waits for: the socket, or a `Reply` in the services' hands. When nothing is left to
 /// wait for, it ends and closes the socket.

@@ -6,7 +6,7 @@ namespace service {
 namespace {
 
 constexpr int kPlaces = 20;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = 24L * 60 * 60;
 
 std::int64_t daysAgo(int days) {
     return nowInWholeSeconds() - days * kSecondsPerDay;

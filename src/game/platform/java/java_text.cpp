@@ -32,7 +32,7 @@ std::string jstring2string(JNIEnv* env, jstring text) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isHigh(unit) && i + 1 < units.size() && isLow(units[i + 1])) {
-            characters += kFirstPaired + ((unit & kTenBits) << 10) + (units[++i] & kTenBits);
+            characters.push_back(kFirstPaired + ((unit & kTenBits) << 10) + (units[++i] & kTenBits));
         } else {
             characters += isHigh(unit) || isLow(unit) ? U'?' : unit;
         }

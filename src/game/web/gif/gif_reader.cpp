@@ -185,7 +185,7 @@ bool Reader::readGifImage(Image image, int colorCount) {
     if (*codeSize > LzwDecoder::kLargestMinimumCodeSize) return fail("bad LZW code size %d", *codeSize);
 
     LzwDecoder decoder(input_, *codeSize);
-    const auto pixelCount = static_cast<std::size_t>(image.width * image.height);
+    const auto pixelCount = static_cast<std::size_t>(image.width) * image.height;
     while (image.pixels.size() < pixelCount) {
         const std::optional<int> index = decoder.readLzwByte();
         if (index >= colorCount) report("reference to undefined colormap entry");
