@@ -64,7 +64,7 @@ void Sound::trim() {
 
     const std::size_t fade = std::min(samplesIn(kFadeSeconds), samples_.size());
     for (std::size_t back = 0; back < fade; ++back)
-        samples_.rbegin()[back] *= static_cast<float>(back) / fade;
+        samples_[samples_.size() - 1 - back] *= static_cast<float>(back) / fade;
 }
 
 void Sound::wrapAround(double loopSeconds) {

@@ -75,7 +75,8 @@ Job clatterJob(std::string_view name, base::Json entry, base::Json manifest) {
     return soundJob(name, limitsOf(entry, manifest), recipe, [=] {
         Sound sound;
         for (const auto& [second, pitch, gain] : strikes) {
-            sound.mixIn(studio::synthesize(base::format("%s speed %f", material, pitch)), second, gain);
+            sound.mixIn(studio::synthesize(base::format("%s speed %f", material, pitch)), second,
+                        static_cast<float>(gain));
         }
         return sound;
     });

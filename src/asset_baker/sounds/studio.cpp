@@ -62,7 +62,7 @@ Sound synthesize(const std::string& effects) {
 void writeMp3(const Sound& sound, const std::string& path) {
     std::vector<std::int16_t> samples;
     for (const float sample : sound.samples())
-        samples.push_back(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
+        samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * INT16_MAX)));
 
     const base::TemporaryFolder folder;
     const std::string raw = folder.path() + "sound.s16";

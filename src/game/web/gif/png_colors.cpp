@@ -77,7 +77,7 @@ PngColors asPalette(const Analysis& image) {
         std::find(image.colors.begin(), image.colors.end(), image.background) - image.colors.begin();
     if (backgroundIndex < std::ssize(png.palette)) {
         png.backgroundSample = png.sampleOfIndex[backgroundIndex];
-        lastEntry = std::max<int>(lastEntry, backgroundIndex);
+        lastEntry = std::max(lastEntry, static_cast<int>(backgroundIndex));
     }
     png.palette.resize(lastEntry + 1);
     return png;
