@@ -9,7 +9,7 @@ namespace {
 
 /// Target: 0.5 ms. Presenting is the graphics driver's time, so it is left out. Laying a label out allocates,
 /// so no allocations also means that no unchanged label was laid out again.
-void frameOf300SpritesAnd40Labels(benchmark::State& state) {
+void FrameOf300SpritesAnd40Labels(benchmark::State& state) {
     support::GameDriver game;
     game.director().setViewOptions({engine::ViewOptions::Kind::Offscreen});
     sanvoria::Screen& screen = game.showBackdrop();
@@ -42,6 +42,6 @@ void frameOf300SpritesAnd40Labels(benchmark::State& state) {
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(frameOf300SpritesAnd40Labels)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(FrameOf300SpritesAnd40Labels)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

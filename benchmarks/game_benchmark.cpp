@@ -71,7 +71,7 @@ void playGame(support::Stage& stage) {
 
 /// Target: 1.5 s, of which 1 s is the wait after the launch ad. On the real clock, from before the services
 /// start.
-void launchToMainMenu(benchmark::State& state) {
+void LaunchToMainMenu(benchmark::State& state) {
     const base::TemporaryFolder folder;
     const desktop::Options options{.dataFolder = folder.path()};
     {
@@ -100,7 +100,7 @@ void launchToMainMenu(benchmark::State& state) {
         state.SetIterationTime(secondsSince(start));
     }
 }
-BENCHMARK(launchToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(LaunchToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 /// Draws every frame of a stage, and keeps count of what the frames cost.
 class FrameMeter {
@@ -142,7 +142,7 @@ private:
 
 /// Targets: 0.5 ms a frame, 16 ms at worst at the table, 50 ms at a change of screen, and 100 MB above an
 /// empty window. The services are the real ones, on their threads and over HTTPS.
-void twelveDeals(benchmark::State& state) {
+void TwelveDeals(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         support::GameDriver game;
         game.frameSeconds = 1.0 / 20;
@@ -159,10 +159,10 @@ void twelveDeals(benchmark::State& state) {
         state.counters["peak_MB"] = megabytes("VmHWM:") - emptyWindow;
     }
 }
-BENCHMARK(twelveDeals)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TwelveDeals)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// Target: 2 MB from the end of the second game to the end of the tenth.
-void tenGames(benchmark::State& state) {
+void TenGames(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         support::OnlineGame game;
         game.frameSeconds = 1.0 / 10;
@@ -188,6 +188,6 @@ void tenGames(benchmark::State& state) {
         state.counters["growth_MB"] = residentAfterTidying() - afterSecond;
     }
 }
-BENCHMARK(tenGames)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TenGames)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
