@@ -12,8 +12,9 @@ namespace desktop {
 Installation::Installation(const Options& options) : folder_(options.dataFolder) {
     // Decoded sheets are megabytes that live for a moment; left to itself, the allocator would learn to keep
     // them.
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    constexpr int kMegabyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
 
     auto& files = engine::FileSystem::getInstance();
     if (!engine::FileSystem::exists(files.assetPath("en.json"))) {

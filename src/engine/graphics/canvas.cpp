@@ -7,6 +7,14 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+/// What a frame really takes, whatever the game's clock says.
+double realSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -24,6 +32,7 @@ void Canvas::begin(const Rect& visibleArea) {
 
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
+    begunAt_ = realSeconds();
     missing_.clear();
     clips_ = {surface};
     place({}, 1);
@@ -42,10 +51,11 @@ void Canvas::flush() {
 }
 
 bool Canvas::loadMissingTextures(double patienceSeconds) {
-    const auto start = std::chrono::steady_clock::now();
-    for (Texture* texture : missing_) {
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        if (spent.count() < patienceSeconds) texture->load(renderer_, patienceSeconds - spent.count());
+    // A glance at each in turn, so that those that are ready do not wait behind the slowest.
+    constexpr double kGlanceSeconds = 0.0002;
+    for (std::size_t turn = 0; !std::ranges::all_of(missing_, &Texture::isLoaded); ++turn) {
+        if (realSeconds() - begunAt_ >= patienceSeconds) break;
+        missing_[turn % missing_.size()]->load(renderer_, kGlanceSeconds);
     }
     return std::ranges::any_of(missing_, &Texture::isLoaded);
 }
@@ -99,7 +109,7 @@ void Canvas::paint(Texture& texture, const Image& patch, int x, int y) {
 }
 
 bool Canvas::use(Texture* texture) {
-    if (texture && !texture->isLoaded()) {
+    if (texture && !texture->isLoaded() && std::ranges::find(missing_, texture) == missing_.end()) {
         texture->prepare();
         missing_.push_back(texture);
     }

@@ -27,8 +27,8 @@ public:
     /// Clears the surface and fits that area of the scene into its middle.
     void begin(const Rect& visibleArea);
     void flush();
-    /// What needs a texture that is not loaded is left out. This spends about that long on loading such
-    /// textures, and says whether drawing again would show more.
+    /// What needs a texture that is not loaded is left out. This loads such textures until the frame is that
+    /// many seconds old, and says whether drawing again would show more.
     bool loadMissingTextures(double patienceSeconds);
 
     /// Surface pixels a design unit.
@@ -66,6 +66,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<Vertex> batch_;
     std::vector<Texture*> missing_;
+    double begunAt_ = 0;
 };
 
 }  // namespace engine

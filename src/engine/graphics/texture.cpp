@@ -39,7 +39,7 @@ void Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, const Image&
     native_.reset(native, [renderer](SDL_Texture* unused) { SDL_DestroyTexture(unused); });
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    paint(image, 0, 0);
+    if (!image.pixels.empty()) paint(image, 0, 0);
 }
 
 void Texture::paint(const Image& patch, int x, int y) {

@@ -15,7 +15,7 @@ namespace engine {
 /// Pixels for drawing with. They are fetched from their source only when they are first wanted.
 class Texture {
 public:
-    /// Runs on another thread.
+    /// Runs on another thread. An image with a size but no pixels gives a texture that is yet to be painted.
     using Source = std::function<std::optional<Image>()>;
 
     explicit Texture(Source source);

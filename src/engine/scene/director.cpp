@@ -15,7 +15,7 @@ constexpr int kOverlayZ = 1;
 /// A longer gap between frames means that the machine slept or its clock was set.
 constexpr double kLongestFrame = 2;
 /// The seconds that a frame can spare for loading textures.
-constexpr double kTexturePatience = 0.004;
+constexpr double kTexturePatience = 0.003;
 
 }  // namespace
 

@@ -8,10 +8,7 @@ constexpr int kPageSide = 1024;
 constexpr int kShelfStep = 8;
 
 std::optional<Image> blankPage() {
-    Image page;
-    page.width = page.height = kPageSide;
-    page.pixels.resize(std::size_t{4} * kPageSide * kPageSide);
-    return page;
+    return Image{kPageSide, kPageSide};
 }
 
 }  // namespace
