@@ -16,12 +16,13 @@ struct TableScheme {
 
     static constexpr bool exists(int id) { return id >= 0 && id < kCount; }
     static constexpr int idOf(int city, bool a2345Greater) { return 2 * city + (a2345Greater ? 0 : 1); }
+    static constexpr int cityOf(int id) { return id / 2; }
 
     constexpr TableScheme() : TableScheme(0) {}
 
     /// An unknown id is kept, and gets the stakes of the first city.
     constexpr explicit TableScheme(int schemeId)
-        : minBet(kBaseBets[exists(schemeId) ? static_cast<std::size_t>(schemeId / 2) : 0]),
+        : minBet(kBaseBets[exists(schemeId) ? static_cast<std::size_t>(cityOf(schemeId)) : 0]),
           maxBet(20 * minBet),
           minBuyIn(20 * minBet),
           firstPlaceBonus(20 * minBet),

@@ -9,12 +9,13 @@
 #include "base/json_writer.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/utils.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 namespace {
 
 constexpr int kFreeAvatars = 15;
-constexpr std::int64_t kGuestBalance = 3'000;
+constexpr std::int64_t kGuestBalance = poker::kStartingChips;
 
 struct Robot {
     const char* name;

@@ -3,12 +3,13 @@
 #include "game/frontend/main_scene.h"
 #include "game/platform/payment_manager.h"
 #include "game/widgets/popup_sprite.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 namespace {
 
 /// A smaller balance is topped up to this.
-constexpr std::int64_t kRefillChips = 3000;
+constexpr std::int64_t kRefillChips = poker::kStartingChips;
 
 constexpr double kRewardPromptInterval = 900;
 constexpr double kLoadingAdInterval = 300;

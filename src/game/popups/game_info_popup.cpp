@@ -4,6 +4,7 @@
 
 #include "game/popups/seat_ranking.h"
 #include "game/table_client/chinese_poker_manager.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 
@@ -28,7 +29,7 @@ void GameInfoPopup::showSeats() {
         if (allRobots) seat.balance = seat.buy_in;
         if (!seat.is_empty) continue;
         seat.name = "Robot";
-        seat.avatar_index = AvatarView::kRobotAvatar;
+        seat.avatar_index = poker::kRobotAvatar;
     }
     add<SeatRanking>({}, seats);
 }

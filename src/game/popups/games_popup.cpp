@@ -43,7 +43,7 @@ void GamesPopup::setUpTableView() {
 }
 
 void GamesPopup::setTableSchemeID(int id) {
-    title_->setFrame(translatedPicture(cityNumbered(id / 2).titlePicture));
+    title_->setFrame(translatedPicture(cityNumbered(poker::TableScheme::cityOf(id)).titlePicture));
     performGetGames(id);
 }
 

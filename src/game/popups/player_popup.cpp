@@ -3,15 +3,14 @@
 #include "game/core/player_manager.h"
 #include "game/core/translation.h"
 #include "game/web/web_player_manager.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 namespace {
 
-/// The one account that all of the service's robots share.
-constexpr int kRobotUserID = 1000;
-
 bool canBefriend(int playerID) {
-    return playerID != 0 && playerID != kRobotUserID && playerID != Session::getInstance().player.player_id &&
+    return playerID != 0 && playerID != poker::kRobotId &&
+           playerID != Session::getInstance().player.player_id &&
            !PlayerManager::getInstance().hasFriend(playerID);
 }
 

@@ -4,14 +4,9 @@
 #include "game/core/translation.h"
 #include "game/platform/payment_manager.h"
 #include "game/web/picture_path.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
-namespace {
-
-/// The service refuses a longer name, and with it every later change of the player.
-constexpr std::size_t kMostNameBytes = 120;
-
-}  // namespace
 
 ProfileSprite::ProfileSprite() {
     setUpBatchNodes();
@@ -116,7 +111,7 @@ void ProfileSprite::askForName() {
 
 void ProfileSprite::onReceiveText(const std::string& text) {
     if (text.empty()) return;
-    player_.name = base::cutUtf8(text, kMostNameBytes);
+    player_.name = base::cutUtf8(text, poker::kMostNameBytes);
     performSave();
 }
 

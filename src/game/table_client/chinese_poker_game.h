@@ -6,6 +6,7 @@
 
 #include "game/core/message.h"
 #include "game/table_client/chinese_poker_player_session.h"
+#include "rules/house_rules.h"
 #include "rules/table_scheme.h"
 
 namespace sanvoria {
@@ -32,7 +33,7 @@ struct ChinesePokerGame {
         WAIT_ALL_SETTLE = 15,
     };
 
-    static constexpr int kSeats = 4;
+    static constexpr int kSeats = poker::kSeatCount;
 
     /// Filled by a local table only.
     std::vector<int> deck;

@@ -194,7 +194,7 @@ private:
     void publish(int board, const Score& entry, bool overwrite, std::function<void()> done,
                  std::function<void()> failed);
     void popCongratulations();
-    int city() const { return game_.tableScheme.id / 2; }
+    int city() const { return poker::TableScheme::cityOf(game_.tableScheme.id); }
 
     ChinesePokerManager& client_ = ChinesePokerManager::getInstance();
     ChinesePokerGame& game_ = client_.game;

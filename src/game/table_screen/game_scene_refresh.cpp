@@ -9,6 +9,7 @@
 #include "game/table_screen/widgets/info_sprite.h"
 #include "game/table_screen/widgets/progress_sprite.h"
 #include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 namespace {
@@ -55,7 +56,8 @@ void GameScene::updateScreen() {
     updatePlayers();
     updateBets();
     updateInfo();
-    gameIndexLabel_->setText(base::format("%d/12", Utils::sumTwoWithMinMax(game_.game_index, 1)));
+    gameIndexLabel_->setText(
+        base::format("%d/%d", Utils::sumTwoWithMinMax(game_.game_index, 1), poker::kDealsPerGame));
     gameIDLabel_->setText(base::format("ID:%04d", game_.id));
 }
 

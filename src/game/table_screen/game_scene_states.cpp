@@ -7,11 +7,12 @@
 #include "game/store/ad_manager.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/widgets/progress_sprite.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 namespace {
 
-constexpr int kLastDeal = 11;
+constexpr int kLastDeal = poker::kDealsPerGame - 1;
 
 }  // namespace
 

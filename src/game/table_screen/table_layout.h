@@ -37,7 +37,10 @@ constexpr std::array<SeatLayout, 4> seatLayouts(float s) {
 constexpr int tableIndexFromScheme(int schemeID) {
     constexpr std::array<int, poker::TableScheme::kCityCount> kLookOfCity{0, 1, 2, 3, 4, 5, 6,
                                                                           5, 4, 3, 2, 5, 4, 3};
-    return poker::TableScheme::exists(schemeID) ? kLookOfCity[static_cast<std::size_t>(schemeID / 2)] : 0;
+    using poker::TableScheme;
+    return TableScheme::exists(schemeID)
+               ? kLookOfCity[static_cast<std::size_t>(TableScheme::cityOf(schemeID))]
+               : 0;
 }
 
 }  // namespace sanvoria

@@ -4,6 +4,7 @@
 #include "game/core/nodewerk_utils.h"
 #include "game/core/utils.h"
 #include "game/web/picture_path.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 namespace {
@@ -21,7 +22,7 @@ AvatarView::AvatarView(int side, Cache cache)
 
 void AvatarView::setAvatarIndex(int index) {
     forgetPicture();
-    const bool exists = (index >= 0 && index < kAvatarCount) || index == kRobotAvatar;
+    const bool exists = (index >= 0 && index < kAvatarCount) || index == poker::kRobotAvatar;
     showFrame(exists ? base::format("avatar%d.png", index) : kEmptyAvatar);
 }
 

@@ -13,7 +13,6 @@ namespace sanvoria {
 class AvatarView : public Widget {
 public:
     static constexpr int kAvatarCount = 70;
-    static constexpr int kRobotAvatar = 100;
     static constexpr int kNoAvatar = -1;
     /// The user's own picture, in the picture folder.
     static constexpr const char* kOwnPicture = "avatar.png";

@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "rules/house_rules.h"
 #include "service/accounts/user.h"
 #include "service/storage/database.h"
 
 namespace service {
 
 /// What a new account may bring along, and what an empty one may be refilled to.
-inline constexpr Chips kFreeChips = 3000;
+inline constexpr Chips kFreeChips = poker::kStartingChips;
 
 enum class Provider { Facebook, Apple };
 

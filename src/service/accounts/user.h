@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/house_rules.h"
+
 namespace service {
 
 using UserId = std::int32_t;
 using Chips = std::int64_t;
 
-/// All robots share this id; people have higher ones.
-inline constexpr UserId kRobotId = 1000;
+using poker::kRobotId;
 
 /// How somebody appears in a list or on a seat.
 struct Portrait {
@@ -35,7 +36,7 @@ struct User {
 };
 
 inline User robotUser() {
-    return {.id = kRobotId, .portrait = {.name = "Robot", .avatarIndex = 100}};
+    return {.id = kRobotId, .portrait = {.name = "Robot", .avatarIndex = poker::kRobotAvatar}};
 }
 
 /// What a deal adds to one account; negative for a loss.

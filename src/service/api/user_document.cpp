@@ -1,11 +1,12 @@
 #include "service/api/user_document.h"
 
 #include "base/time_stamp.h"
+#include "rules/house_rules.h"
 
 namespace service {
 namespace {
 
-constexpr Bounds kNameBytes{0, 120};
+constexpr Bounds kNameBytes{0, poker::kMostNameBytes};
 constexpr Bounds kAvatarModes{0, 1};
 constexpr Bounds kUrlBytes{0, 1000};
 

@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "rules/card.h"
+#include "rules/house_rules.h"
 #include "rules/natural_type.h"
 #include "service/accounts/user.h"
 
 namespace service {
 
-inline constexpr int kSeatCount = 4;
+using poker::kSeatCount;
 
 /// Points for the front, the middle and the back.
 using RowPoints = std::array<int, 3>;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/house_rules.h"
 #include "rules/table_scheme.h"
 #include "service/tables/dealer.h"
 #include "service/tables/seat.h"
@@ -12,7 +13,7 @@ namespace service {
 
 using TableId = std::int32_t;
 
-inline constexpr int kDealsPerGame = 12;
+using poker::kDealsPerGame;
 
 /// Numbered as the table document sends them. The numbers between and beyond are the client's own steps.
 enum class Phase {
