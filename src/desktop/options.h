@@ -4,13 +4,13 @@
 #include <variant>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "engine/window/view.h"
 
 namespace desktop {
 
 struct Options {
     std::string dataFolder;
-    engine::Size screenSize{640, 1136};
+    engine::Size screenSize = engine::kUsualScreen;
     /// "host:port"; empty runs the services inside the game.
     std::string service;
     std::string trustedCertificate;

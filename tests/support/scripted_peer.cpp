@@ -51,10 +51,6 @@ void ScriptedPeer::alwaysFail(std::string_view path) {
     on(path, [](const SentRequest&) { return noReply(); });
 }
 
-void ScriptedPeer::alwaysHold(std::string_view path) {
-    on(path, [](const SentRequest&) { return std::nullopt; });
-}
-
 std::vector<SentRequest> ScriptedPeer::requests(std::string_view path) const {
     std::vector<SentRequest> found;
     std::ranges::copy_if(sent_, std::back_inserter(found), goesTo(path));

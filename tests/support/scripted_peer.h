@@ -36,7 +36,6 @@ public:
     void on(std::string_view path, Rule rule);
     void alwaysAnswer(std::string_view path, std::string body, int status = 200);
     void alwaysFail(std::string_view path = {});
-    void alwaysHold(std::string_view path = {});
 
     /// What was sent, oldest first, answered or not.
     std::vector<SentRequest> requests(std::string_view path = {}) const;

@@ -9,7 +9,6 @@
 namespace engine {
 
 class Node;
-class Sprite;
 
 /// A change over time, as a value: `Node::run` starts a copy, so one action can serve many nodes.
 struct Action {

@@ -24,20 +24,19 @@ Texture::Source sheetTextureSource(std::string_view file) {
 
 /// Averages each square of `factor` by `factor` pixels into one.
 Image shrink(const Image& image, int factor) {
-    Image small;
-    small.width = (image.width + factor - 1) / factor;
-    small.height = (image.height + factor - 1) / factor;
-    std::vector<std::uint64_t> sums(std::size_t{4} * small.width * small.height);
+    constexpr int kChannels = Image::kBytesPerPixel;
+    Image small = Image::filled((image.width + factor - 1) / factor, (image.height + factor - 1) / factor);
+    std::vector<std::uint64_t> sums(small.byteCount());
     std::vector<std::uint64_t> counts(sums.size());
     for (std::size_t index = 0; index < image.pixels.size(); ++index) {
-        const std::size_t x = index / 4 % image.width;
-        const std::size_t y = index / 4 / image.width;
-        const std::size_t target = 4 * (y / factor * small.width + x / factor) + index % 4;
+        const std::size_t x = index / kChannels % image.width;
+        const std::size_t y = index / kChannels / image.width;
+        const std::size_t target = kChannels * (y / factor * small.width + x / factor) + index % kChannels;
         sums[target] += image.pixels[index];
         ++counts[target];
     }
     for (std::size_t index = 0; index < sums.size(); ++index) {
-        small.pixels.push_back(static_cast<std::uint8_t>(sums[index] / counts[index]));
+        small.pixels[index] = static_cast<std::uint8_t>(sums[index] / counts[index]);
     }
     return small;
 }

@@ -78,6 +78,12 @@ Surface decodeSurface(std::string_view bytes) {
 
 }  // namespace
 
+Image Image::filled(int width, int height, std::uint8_t value) {
+    Image image{width, height, {}};
+    image.pixels.assign(image.byteCount(), value);
+    return image;
+}
+
 std::optional<Image> decodeImage(std::string_view bytes) {
     Surface surface = decodeSurface(bytes);
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -92,10 +98,10 @@ std::optional<Image> loadImage(const std::string& path) {
 }
 
 bool savePng(const Image& image, const std::string& path) {
-    if (image.pixels.size() != std::size_t{4} * image.width * image.height) return false;
+    if (image.pixels.size() != image.byteCount()) return false;
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                             image.width, image.height, 32, image.width * 4,
-                                                             SDL_PIXELFORMAT_RGBA32));
+                                                             image.width, image.height, 32,
+                                                             image.bytesPerRow(), SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

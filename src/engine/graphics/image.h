@@ -10,6 +10,14 @@ namespace engine {
 
 /// Four bytes a pixel (red, green, blue, straight alpha), top row first.
 struct Image {
+    static constexpr int kBytesPerPixel = 4;
+
+    /// Every byte has that value; 0 gives a clear picture.
+    static Image filled(int width, int height, std::uint8_t value = 0);
+
+    int bytesPerRow() const { return kBytesPerPixel * width; }
+    std::size_t byteCount() const { return std::size_t{kBytesPerPixel} * width * height; }
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;

@@ -90,10 +90,7 @@ std::optional<Image> decodeSheetTexture(std::string_view file) {
     TextureHeader header{};
     if (!inflater.read(&header, sizeof header) || !header.isPlainRgba()) return std::nullopt;
 
-    Image image;
-    image.width = static_cast<int>(header.width);
-    image.height = static_cast<int>(header.height);
-    image.pixels.resize(std::size_t{4} * header.width * header.height);
+    Image image = Image::filled(static_cast<int>(header.width), static_cast<int>(header.height));
     if (!inflater.read(image.pixels.data(), image.pixels.size())) return std::nullopt;
     return image;
 }

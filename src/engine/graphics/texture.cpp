@@ -44,7 +44,7 @@ void Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, const Image&
 
 void Texture::paint(const Image& patch, int x, int y) {
     const SDL_Rect area{x, y, patch.width, patch.height};
-    if (native_) SDL_UpdateTexture(native_.get(), &area, patch.pixels.data(), 4 * patch.width);
+    if (native_) SDL_UpdateTexture(native_.get(), &area, patch.pixels.data(), patch.bytesPerRow());
 }
 
 void Texture::evict() {

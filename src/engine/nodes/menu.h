@@ -21,7 +21,6 @@ public:
     MenuItem(ButtonFaces faces, std::function<void()> onPress);
 
     void setFaces(ButtonFaces faces);
-    bool isEnabled() const { return enabled_; }
     /// A disabled item lets touches through.
     void setEnabled(bool enabled);
     /// Does what a press does.

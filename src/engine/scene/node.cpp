@@ -38,10 +38,6 @@ void Node::removeFromParent() {
     Director::getInstance().keepUntilFrameEnds(self);
 }
 
-void Node::removeChildByTag(int tag) {
-    if (Node* child = childByTag(tag)) child->removeFromParent();
-}
-
 Node* Node::childByTag(int tag) const {
     const auto found = std::ranges::find(children_, tag, &Node::tag);
     return found == children_.end() ? nullptr : found->get();

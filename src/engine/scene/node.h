@@ -38,7 +38,6 @@ public:
         return added;
     }
     void removeFromParent();
-    void removeChildByTag(int tag);
     Node* childByTag(int tag) const;
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }

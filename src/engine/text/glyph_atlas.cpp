@@ -7,10 +7,6 @@ constexpr int kPageSide = 1024;
 /// Shelves come in steps of this height, so that glyphs of about one size share them.
 constexpr int kShelfStep = 8;
 
-std::optional<Image> blankPage() {
-    return Image{kPageSide, kPageSide};
-}
-
 }  // namespace
 
 GlyphAtlas::Slot GlyphAtlas::add(const Image& picture, Canvas& canvas) {
@@ -32,7 +28,7 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     if (page_ && top + height <= kPageSide) return shelves_.emplace_back(Shelf{top, height});
 
-    page_ = std::make_shared<Texture>(blankPage);
+    page_ = std::make_shared<Texture>([] { return Image::filled(kPageSide, kPageSide); });
     shelves_.clear();
     return shelves_.emplace_back(Shelf{0, height});
 }

@@ -99,13 +99,10 @@ private:
 
     /// White pixels with the coverage of that part of a rendered line.
     static Image cutOut(const SDL_Surface& line, const SDL_Rect& area) {
-        Image picture;
-        picture.width = area.w;
-        picture.height = area.h;
-        picture.pixels.assign(std::size_t{4} * area.w * area.h, 255);
+        Image picture = Image::filled(area.w, area.h, 255);
         std::size_t alpha = 3;
         for (int y = area.y; y < area.y + area.h; ++y) {
-            for (int x = area.x; x < area.x + area.w; ++x, alpha += 4) {
+            for (int x = area.x; x < area.x + area.w; ++x, alpha += Image::kBytesPerPixel) {
                 const bool inside = x >= 0 && x < line.w && y >= 0 && y < line.h;
                 picture.pixels[alpha] =
                     inside ? static_cast<const Uint32*>(line.pixels)[y * line.pitch / 4 + x] >> 24 : 0;

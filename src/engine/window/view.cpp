@@ -13,6 +13,8 @@ namespace {
 
 /// Of the display's free area; the rest is for the title bar.
 constexpr float kDisplayShare = 0.94F;
+/// The window is at least this much of the height of a very tall display.
+constexpr float kLeastHeightShare = 0.7F;
 constexpr int kSmallestSide = 160;
 
 bool startVideo(const char* driver) {
@@ -34,7 +36,7 @@ Size fitToDisplay(Size screen) {
     if (SDL_GetDisplayUsableBounds(0, &free) != 0) return screen;
     const float scale = kDisplayShare * std::min(free.w / screen.width, free.h / screen.height);
     // A phone's pixels are far smaller than a desktop's: go beyond them only on a very tall display.
-    const float limit = std::max(1.0F, 0.7F * free.h / screen.height);
+    const float limit = std::max(1.0F, kLeastHeightShare * free.h / screen.height);
     return {screen.width * std::min(scale, limit), screen.height * std::min(scale, limit)};
 }
 
@@ -128,9 +130,9 @@ void View::present() {
 Image View::capture() const {
     Image image;
     SDL_GetRendererOutputSize(renderer_.get(), &image.width, &image.height);
-    image.pixels.resize(std::size_t{4} * image.width * image.height);
+    image.pixels.resize(image.byteCount());
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                         4 * image.width);
+                         image.bytesPerRow());
     return image;
 }
 

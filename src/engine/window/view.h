@@ -24,6 +24,9 @@ struct SurfaceAttributes {
     int samples = 0;
 };
 
+/// The shape of the phone, unless the host asks for another.
+inline constexpr Size kUsualScreen{640, 1136};
+
 struct ViewOptions {
     enum class Kind {
         /// A window on the display, as tall as fits.
@@ -35,7 +38,7 @@ struct ViewOptions {
     };
 
     Kind kind = Kind::Window;
-    Size screenSize{640, 1136};
+    Size screenSize = kUsualScreen;
     SurfaceAttributes attributes;
 };
 

@@ -5,7 +5,6 @@
 
 #include "game/core/player_manager.h"
 #include "game/core/routes.h"
-#include "game/core/translation.h"
 #include "game/core/web_request.h"
 #include "game/platform/payment_manager.h"
 #include "game/popups/share_game.h"

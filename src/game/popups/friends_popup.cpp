@@ -5,7 +5,6 @@
 #include "game/popups/player_popup.h"
 #include "game/popups/share_game.h"
 #include "game/web/web_player_manager.h"
-#include "game/widgets/popup_sprite.h"
 
 namespace sanvoria {
 namespace {
