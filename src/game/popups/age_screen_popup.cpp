@@ -15,7 +15,7 @@ constexpr int kOpeningRow = 19;
 YearOfBirthSprite::YearOfBirthSprite() {
     highlight_ = &add<engine::ColorLayer>({.hidden = true}, kRowHighlight, kSize);
     yearLabel_ = &addLabel("", {.font = "fonts/rank.fnt"});
-    addPicture("bar.png", {.at = {0, -53.5F}, .size = {kSize.width, 3}});
+    addDivider();
 }
 
 void YearOfBirthSprite::setYear(int year) {
@@ -34,7 +34,7 @@ AgeScreenPopup::AgeScreenPopup() {
              {.at = {0, 330}});
     actionButton_ = &addBottomButton("back", 0);
     tableView_ = &addList<YearOfBirthSprite>({
-        .bottom = -329,
+        .bottom = kFullListBottom,
         .height = 632,
         .rowHeight = YearOfBirthSprite::kSize.height,
         .count = [] { return kYearCount; },

@@ -7,7 +7,7 @@ namespace sanvoria {
 /// One row of the age screen.
 class YearOfBirthSprite : public Widget {
 public:
-    static constexpr engine::Size kSize{Popup::kListWidth, 110};
+    static constexpr engine::Size kSize{kListWidth, 110};
 
     YearOfBirthSprite();
 

@@ -9,7 +9,7 @@ using engine::VerticalAlign;
 
 FriendPlayerSprite::FriendPlayerSprite() {
     avatar_ = &add<AvatarView>({.at = {-227, 0}}, 90);
-    addPicture("bar.png", {.at = {0, -57.5F}, .size = {550, 3}});
+    addDivider(-57.5F);
     nameLabel_ = &addLabel("", {kBoldFont, 30, {344, 45}, Align::Left, VerticalAlign::Top}, {.at = {-3, 24}});
     occupationLabel_ =
         &addLabel("", {kBoldFont, 24, {370, 45}, Align::Left, VerticalAlign::Top}, {.at = {85, -44}});

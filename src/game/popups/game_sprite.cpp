@@ -7,7 +7,7 @@ namespace sanvoria {
 GameSprite::GameSprite() {
     idLabel_ =
         &addLabel("", {.font = kBoldFont, .size = 30, .box = {76, 36}, .color = kLemon}, {.at = {-238, -6}});
-    addPicture("bar.png", {.at = {0, -53.5F}, .size = {550, 3}});
+    addDivider();
     engine::Point at{-150, 0};
     for (AvatarView*& avatar : avatars_) {
         avatar = &add<AvatarView>({.at = at}, 90);

@@ -33,8 +33,8 @@ void GamesPopup::setUpTableView() {
         });
     };
     tableView_ = &addList<GameSprite>(
-        {.bottom = -329,
-         .height = 712,
+        {.bottom = kFullListBottom,
+         .height = kFullListHeight,
          .rowHeight = GameSprite::kHeight,
          .z = 2,
          .count = [] { return lobby().size(); },

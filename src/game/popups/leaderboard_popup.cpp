@@ -19,7 +19,7 @@ bool isUser(const Player& player) {
 
 LeaderboardPopup::LeaderboardPopup() {
     addTitle("leaderboard_title.png");
-    setUpTableView(712);
+    setUpTableView(kFullListHeight);
     performGetFriendsLeaderboard();
 }
 

@@ -3,7 +3,6 @@
 #include "game/core/session.h"
 #include "game/core/utils.h"
 #include "game/web/picture_path.h"
-#include "game/widgets/motions.h"
 
 namespace sanvoria {
 namespace {
@@ -26,7 +25,7 @@ PlayerTopSprite::PlayerTopSprite() {
     addPicture("picture_cover.png", {.at = kAvatarAt, .z = 1});
 
     nameLabel_ = &addLabel("", lineStyle(kBoldFont, 32), {.at = {21, 24}});
-    balanceLabel_ = &addLabel("", lineStyle("fonts/main_balance.fnt"), {.at = {81, -30.5F}});
+    balanceLabel_ = &add<AmountLabel>({.at = {81, -30.5F}}, lineStyle("fonts/main_balance.fnt"));
 
     addButton({.faces = buttonFaces("add"),
                .onPress =
@@ -37,9 +36,8 @@ PlayerTopSprite::PlayerTopSprite() {
 }
 
 void PlayerTopSprite::setBalance(std::int64_t amount, bool animated) {
-    pendingBalance_ = Utils::convertToLongDollar(amount, false, Session::getInstance().settings.language);
-    const auto show = [this] { balanceLabel_->setText(pendingBalance_); };
-    animated ? balanceLabel_->run(stretchAndChange(show)) : show();
+    balanceLabel_->setText(
+        Utils::convertToLongDollar(amount, false, Session::getInstance().settings.language), animated);
 }
 
 void PlayerTopSprite::setAvatarIndex(int index) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/widgets/amount_label.h"
 #include "game/widgets/avatar_view.h"
 
 namespace sanvoria {
@@ -23,9 +24,8 @@ public:
 private:
     AvatarView* avatar_;
     engine::Label* nameLabel_;
-    engine::Label* balanceLabel_;
+    AmountLabel* balanceLabel_;
     /// What every stretch that is under way writes at its peak.
-    std::string pendingBalance_;
     std::function<void()> callback_;
 };
 

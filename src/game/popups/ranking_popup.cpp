@@ -6,7 +6,7 @@ void RankingPopup::setUpTableView(float height) {
     loadSheets({"leaderboard", "spin"});
     addFrame();
     addBottomButton();
-    tableView_ = &addList<ResultPlayerSprite>({.bottom = -329,
+    tableView_ = &addList<ResultPlayerSprite>({.bottom = kFullListBottom,
                                                .height = height,
                                                .rowHeight = ResultPlayerSprite::kSize.height,
                                                .count = [this] { return rowCount(); },

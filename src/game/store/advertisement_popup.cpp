@@ -35,7 +35,7 @@ AdvertisementPopup::AdvertisementPopup() : builtAt_(base::now()) {
     menu_->item(0).setEnabled(platform().hasBanner(BannerType::MenuVideo) &&
                               ADManager::getInstance().canShowCatRewardedVideo());
 
-    everyFrame([this](float) { update(); }, -2);
+    everyFrame([this](float) { update(); }, kBeforeOtherUpdates);
     platform().trackEvent(PaymentManager::ASK_REWARDED_VIDEO);
 }
 

@@ -61,8 +61,8 @@ void BuyChipsPopup::addTierList() {
         row.setTier(tier, PaymentManager::getInstance().priceOf(BuyChipsSprite::itemOf(tier)));
         row.setCallbackFunc([this](BuyChipsSprite::Tier pressed) { onBuyChipsButton(pressed); });
     };
-    addList<BuyChipsSprite>({.bottom = -329,
-                             .height = 712,
+    addList<BuyChipsSprite>({.bottom = kFullListBottom,
+                             .height = kFullListHeight,
                              .rowHeight = BuyChipsSprite::kSize.height,
                              .count = [] { return BuyChipsSprite::kTierCount - firstTier(); },
                              .fill = fill});

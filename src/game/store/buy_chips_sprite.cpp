@@ -47,7 +47,7 @@ PaymentType BuyChipsSprite::itemOf(Tier tier) {
 
 BuyChipsSprite::BuyChipsSprite() {
     picture_ = &add<engine::Sprite>({.at = {-96, 2}});
-    addPicture("bar.png", {.at = {0, -53.5}, .size = {kSize.width, 3}});
+    addDivider();
     button_ = &addButton({.faces = buttonFaces(kEmptyButton),
                           .onPress =
                               [this] {
@@ -55,7 +55,7 @@ BuyChipsSprite::BuyChipsSprite() {
                               },
                           .placement = {.at = kButtonAt}});
     caption_ = &addLabel("", {.font = "fonts/in_app.fnt"}, {.at = kButtonAt});
-    everyFrame([this](float) { update(); }, -2);
+    everyFrame([this](float) { update(); }, kBeforeOtherUpdates);
 }
 
 void BuyChipsSprite::setTier(Tier shown, std::string_view price) {

@@ -27,8 +27,4 @@ Action bob() {
     return repeatForever(sequence({easeBackOut(dip), easeBackOut(reverse(dip))}));
 }
 
-Action stretchAndChange(std::function<void()> change) {
-    return sequence({scaleTo(0.1, 1, 1.5F), call(std::move(change)), scaleTo(0.1, 1)});
-}
-
 }  // namespace sanvoria

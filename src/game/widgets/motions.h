@@ -23,7 +23,4 @@ engine::Action loopFrames(std::string_view pattern, int count, double secondsPer
 /// The up and down of a pointing cursor, for ever.
 engine::Action bob();
 
-/// Stretches an amount's label and lets it snap back; `change` rewrites it at the peak.
-engine::Action stretchAndChange(std::function<void()> change);
-
 }  // namespace sanvoria

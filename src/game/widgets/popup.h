@@ -14,7 +14,9 @@ public:
     static constexpr engine::Point kBottomAt{0, -388};
     static constexpr engine::Size kFrameSize{622, 878};
     static constexpr engine::Size kTitleSize{618, 136};
-    static constexpr float kListWidth = 550;
+    /// A list that fills the frame, from the bottom button up to the title.
+    static constexpr float kFullListBottom = -329;
+    static constexpr float kFullListHeight = 712;
 
     /// The owner's handler, which is given the pressed button's tag.
     void setCallbackFunc(std::function<void(int button)> callback) { callback_ = std::move(callback); }

@@ -3,7 +3,6 @@
 #include "engine/nodes/color_layer.h"
 #include "game/core/session.h"
 #include "game/core/utils.h"
-#include "game/widgets/motions.h"
 
 namespace sanvoria {
 namespace {
@@ -21,16 +20,15 @@ ResultPlayerSprite::ResultPlayerSprite() {
     highlightLayer_ = &add<engine::ColorLayer>({.hidden = true}, kRowHighlight, kSize);
     rankLabel_ = &addLabel("", {.font = "fonts/rank.fnt", .box = {75, 90}}, {.at = {kLeft + 37, 0}});
     avatar_ = &add<AvatarView>({.at = {kLeft + 120, 0}}, 90);
-    addPicture("bar.png", {.at = {0, -53.5F}, .size = {kSize.width, 3}});
+    addDivider();
     nameLabel_ = &addLabel("", textLine(kBoldFont, 32, 32), {.at = {kTextX, 31}});
-    balanceLabel_ = &addLabel("", textLine("fonts/leaderboard_balance.fnt", 0, 45), {.at = {kTextX, -8}});
+    balanceLabel_ = &add<AmountLabel>({.at = {kTextX, -8}}, textLine("fonts/leaderboard_balance.fnt", 0, 45));
     occupationLabel_ = &addLabel("", textLine(kBoldFont, 24, 45), {.at = {kTextX, -44}});
 }
 
 void ResultPlayerSprite::setBalance(std::int64_t amount, bool animated, bool withSign) {
-    pendingBalance_ = Utils::convertToLongDollar(amount, withSign, Session::getInstance().settings.language);
-    const auto show = [this] { balanceLabel_->setText(pendingBalance_); };
-    animated ? balanceLabel_->run(stretchAndChange(show)) : show();
+    balanceLabel_->setText(
+        Utils::convertToLongDollar(amount, withSign, Session::getInstance().settings.language), animated);
 }
 
 }  // namespace sanvoria

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/widgets/amount_label.h"
 #include "game/widgets/avatar_view.h"
 
 namespace sanvoria {
@@ -29,9 +30,8 @@ private:
     engine::Label* rankLabel_;
     AvatarView* avatar_;
     engine::Label* nameLabel_;
-    engine::Label* balanceLabel_;
+    AmountLabel* balanceLabel_;
     engine::Label* occupationLabel_;
-    std::string pendingBalance_;
 };
 
 }  // namespace sanvoria

@@ -13,6 +13,9 @@ namespace sanvoria {
 inline constexpr engine::Size kWindow{640, 1136};
 inline constexpr engine::Point kWindowCentre{kWindow.width / 2, kWindow.height / 2};
 
+/// Of every list in a popup, and of its rows.
+inline constexpr float kListWidth = 550;
+
 inline constexpr std::string_view kNormalFont = "fonts/SourceHanSans-Normal.otf";
 inline constexpr std::string_view kBoldFont = "fonts/SourceHanSans-Bold.otf";
 inline constexpr engine::Point kTextShadow{2, -2};

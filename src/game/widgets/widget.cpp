@@ -58,6 +58,11 @@ engine::Label& Widget::addLabel(std::string_view text, const TextStyle& style, c
         engine::LabelStyle{style.box, style.align, style.verticalAlign, style.color, shadow}, text);
 }
 
+void Widget::addDivider(float y) {
+    constexpr float kThickness = 3;
+    addPicture("bar.png", {.at = {0, y}, .size = {kListWidth, kThickness}});
+}
+
 engine::MenuItem& Widget::addButton(Button button) {
     return addItem(*this, std::move(button));
 }

@@ -67,6 +67,9 @@ void loadSheets(std::initializer_list<std::string_view> names,
 /// stand at offsets from there.
 class Widget : public engine::Node {
 public:
+    /// An `everyFrame` priority ahead of the screen's own update.
+    static constexpr int kBeforeOtherUpdates = -2;
+
     Widget();
 
     template <class Part, class... Arguments>
@@ -78,6 +81,8 @@ public:
 
     engine::Sprite& addPicture(std::string_view frame, const Placement& placement = {});
     engine::Label& addLabel(std::string_view text, const TextStyle& style, const Placement& placement = {});
+    /// The line at the foot of a list's row.
+    void addDivider(float y = -53.5F);
     engine::MenuItem& addButton(Button button);
     /// Buttons side by side, or one above the other, centred on the placement.
     engine::Menu& addRow(std::vector<Button> buttons, float gap, const Placement& placement);

@@ -62,7 +62,7 @@ void PlayerSprite::setUpWaitingBubble() {
 void PlayerSprite::setUpLabels() {
     const Placement underBalance{.at = {0, -125}, .hidden = true};
     nameLabel_ = &addLabel("", kNameStyle, {.at = {0, 55}});
-    balanceLabel_ = &addLabel("", amountStyle("fonts/balance.fnt"), {.at = {0, -93}});
+    balanceLabel_ = &add<AmountLabel>({.at = {0, -93}}, amountStyle("fonts/balance.fnt"));
     betLabel_ = &addLabel("", amountStyle("fonts/bet.fnt"), underBalance);
     amountWonLabel_ = &addLabel("", amountStyle("fonts/bet.fnt"), underBalance);
 }
@@ -72,9 +72,7 @@ void PlayerSprite::onButton(int button) const {
 }
 
 void PlayerSprite::setBalance(std::int64_t amount, bool shortForm, bool animated) {
-    pendingBalance_ = shortForm ? shortAmount(amount) : Utils::convertToDollar(amount, true);
-    const auto show = [this] { balanceLabel_->setText(pendingBalance_); };
-    animated ? balanceLabel_->run(stretchAndChange(show)) : show();
+    balanceLabel_->setText(shortForm ? shortAmount(amount) : Utils::convertToDollar(amount, true), animated);
 }
 
 void PlayerSprite::setBet(std::int64_t amount) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/table_client/chinese_poker_player_session.h"
+#include "game/widgets/amount_label.h"
 #include "game/widgets/avatar_view.h"
 
 namespace sanvoria {
@@ -71,13 +72,12 @@ private:
     engine::Sprite* borderSprite_;
     engine::MenuItem* sitButton_;
     engine::Label* nameLabel_;
-    engine::Label* balanceLabel_;
+    AmountLabel* balanceLabel_;
     engine::Label* betLabel_;
     engine::Label* amountWonLabel_;
     engine::Label* waitingLabel_;
     /// With `waitingLabel_` among them.
     std::vector<engine::Node*> waitingParts_;
-    std::string pendingBalance_;
 };
 
 }  // namespace sanvoria

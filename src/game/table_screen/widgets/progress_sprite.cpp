@@ -7,7 +7,6 @@ namespace sanvoria {
 
 ProgressSprite::ProgressSprite() {
     constexpr Placement kDial{.scale = 0.8F};
-    constexpr int kBeforeOtherUpdates = -2;
 
     addPicture("timer_background.png", kDial);
     ring_ = &add<engine::RadialTimer>(kDial, "timer_foreground.png");
