@@ -55,20 +55,30 @@ TEST_F(Absence, TheCountdownsShowTheTimeThatIsReallyLeft) {
     EXPECT_NEAR(secondsLeft(), 20, 2);
 }
 
+TEST_F(Absence, TheCardsStillGoInBeforeTheServiceStopsWaiting) {
+    player.bet();
+    game.waitFor<SetUpCardSprite>();
+    stayAwayUntil(Phase::SetUpCard, 0, 8);
+    player.waitFor(State::OPEN_BANKER);
+    EXPECT_EQ(game.services().count("set-up-cards"), 1U);
+    EXPECT_FALSE(game.find<PopupSprite>());
+}
+
 TEST_F(Absence, TheChipMenuDoesNotOutliveTheBetting) {
     stayAwayUntil(Phase::CloseBanker, 0);
     player.waitFor(State::CLOSE_BANKER);
     EXPECT_FALSE(game.find<ChipMenuSprite>());
 }
 
-TEST_F(Absence, CardsHandedInAfterTheScoringChangeNothing) {
+TEST_F(Absence, CardsAreNotHandedInAfterTheScoring) {
     player.bet();
     game.waitFor<SetUpCardSprite>();
     game.run(1);
     stayAwayUntil(Phase::CloseBanker, 0);
     player.waitFor(State::CLOSE_BANKER);
     const poker::CardList scored = player.seat().cards;
-    game.tap("next");
+    game.run(1);
+    EXPECT_FALSE(game.find<Popup>());
     EXPECT_EQ(player.seat().cards, scored);
     EXPECT_EQ(game.services().count("set-up-cards"), 0U);
 }

@@ -33,7 +33,7 @@ public:
     static constexpr int kLocalWithRobots = 1;
     /// Polling alone never leaves the device this many seconds behind the service; time in the background
     /// does.
-    static constexpr int kLongestLag = 10;
+    static constexpr int kLongestLag = 8;
 
     static ChinesePokerManager& getInstance() { return base::instance<ChinesePokerManager>(); }
 

@@ -172,8 +172,9 @@ void GameScene::setUpSetUpCard() {
 void GameScene::onSetUpCardButton(SetUpCardSprite& layer) {
     savedProgress_ = {layer.progressSprite->elapsed, layer.progressSprite->target};
     closeLayer(layer);
-    // Too late: the table shows the cards as the service has scored them.
-    if (game_.state != State::SET_UP_CARD) return;
+    // When the service has stopped waiting, it has played the cards for the user.
+    constexpr int kServiceGraceSeconds = 10;
+    if (game_.state != State::SET_UP_CARD || secondsLeftInPhase() <= -kServiceGraceSeconds) return;
     client_.setUpCards(user_.player_id, layer.declaredNatural, layer.cards);
     performSetUpCards(user_.player_id, layer.declaredNatural, layer.cards);
 }

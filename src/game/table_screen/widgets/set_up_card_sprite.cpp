@@ -19,7 +19,10 @@ SetUpCardSprite::SetUpCardSprite() {
     setUpLegend();
     setUpMenu();
     setUpProgressSprite(kSeconds);
-    after(kSeconds, [this] { onTimeout(); });
+    // By the countdown and not by a timer of its own, because the owner may move the countdown on.
+    everyFrame([this](float) {
+        if (!handedBack_ && progressSprite->secondsLeft() <= 0) onTimeout();
+    });
 }
 
 void SetUpCardSprite::setCards(poker::CardList arrangement) {
