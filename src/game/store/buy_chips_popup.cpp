@@ -47,8 +47,7 @@ void BuyChipsPopup::onEnter() {
         platform.onTextReceivedCallback.hold([this](const std::string& code) { redeemCoupon(code); })));
     hold(engine::Subscription(platform.onRewardReceivedCallback.hold([this] { onRewardReceived(); })));
     hold(engine::Subscription(platform.onRewardedVideoFinishedCallback.hold(resumeMusic)));
-    listen(BuyManager::ON_PAYMENT_DONE,
-           [this](const engine::Event& event) { onPaymentDone(event.result() == kSucceeded); });
+    listen(BuyManager::ON_PAYMENT_DONE, [this](const engine::Event& outcome) { onPaymentDone(outcome); });
     listen(ScoreManager::ON_COUPON_REDEEMED,
            [this](const engine::Event& event) { onCouponRedeemed(event.result() == kSucceeded); });
 }
@@ -70,16 +69,18 @@ void BuyChipsPopup::addTierList() {
 
 void BuyChipsPopup::onBuyChipsButton(BuyChipsSprite::Tier tier) {
     if (tier == BuyChipsSprite::Tier::FreeChips) return offerFreeChips();
+    buying_ = BuyChipsSprite::itemOf(tier);
     showSpinner();
-    BuyManager::getInstance().buy(BuyChipsSprite::itemOf(tier));
+    BuyManager::getInstance().buy(*buying_);
 }
 
-void BuyChipsPopup::onPaymentDone(bool credited) {
-    // A reward's or a coupon's own credit ends while the store closes.
-    if (isClosing()) return;
+void BuyChipsPopup::onPaymentDone(const engine::Event& outcome) {
+    const PaymentType type = paymentTypeFromType(outcome.word(1));
+    if (!buying_ || (type != *buying_ && type != PaymentType::Incomplete) || isClosing()) return;
+    buying_.reset();
     hideSpinner();
-    purchased = credited;
-    if (credited) backButton_->activate();
+    purchased = outcome.result() == kSucceeded;
+    if (purchased) backButton_->activate();
 }
 
 // Free chips.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/store/buy_chips_sprite.h"
 #include "game/widgets/popup.h"
 
@@ -23,7 +25,7 @@ private:
 
     void addTierList();
     void onBuyChipsButton(BuyChipsSprite::Tier tier);
-    void onPaymentDone(bool credited);
+    void onPaymentDone(const engine::Event& outcome);
 
     void offerFreeChips();
     void popAskRewardGraph();
@@ -35,6 +37,8 @@ private:
     void onCouponRedeemed(bool accepted);
 
     engine::MenuItem* backButton_;
+    /// The item whose purchase the spinner waits for; other credits are not the store's to answer.
+    std::optional<PaymentType> buying_;
 };
 
 }  // namespace sanvoria

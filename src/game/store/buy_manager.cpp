@@ -31,7 +31,7 @@ void BuyManager::buy(PaymentType type) const {
 
 void BuyManager::onPaymentResult(PaymentType type, int /*result*/) {
     if (type == PaymentType::Incomplete) {
-        postResult(ON_PAYMENT_DONE, kFailed);
+        postResult(ON_PAYMENT_DONE, kFailed, static_cast<std::int32_t>(PaymentType::Incomplete));
     } else if (const std::int64_t chips = chipsOf(type); chips > 0) {
         performAddChips(type, chips, true);
         rememberIfWelcomePack(type);
@@ -53,7 +53,7 @@ void BuyManager::sendFirstCredit() {
 void BuyManager::endFirstCredit(int result) {
     // It stays first while the listeners run, so that a credit which one of them starts waits its turn.
     const Credit credit = credits_.front();
-    postResult(ON_PAYMENT_DONE, result);
+    postResult(ON_PAYMENT_DONE, result, static_cast<std::int32_t>(credit.type));
 
     // A purchase whose chips never arrived stays unfinished, for the platform to report again.
     if (result == kSucceeded && credit.finishesTransaction) {

@@ -16,7 +16,8 @@ namespace sanvoria {
 class BuyManager {
 public:
     /// `kSucceeded` when chips were credited; `kFailed` when a purchase did not complete or its credit gave
-    /// up.
+    /// up. The id is the credit's `PaymentType`: the item bought, `PaymentType::Incomplete`, or
+    /// `PaymentType::None` for chips that were not bought.
     static constexpr std::string_view ON_PAYMENT_DONE = "ON_PAYMENT_DONE";
 
     static BuyManager& getInstance() { return base::instance<BuyManager>(); }

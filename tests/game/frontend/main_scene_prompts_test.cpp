@@ -5,6 +5,7 @@
 #include "game/core/web_request.h"
 #include "game/frontend/main_scene.h"
 #include "game/frontend/menu_fixture.h"
+#include "game/store/buy_chips_popup.h"
 #include "game/store/buy_manager.h"
 #include "game/store/random_reward.h"
 #include "support/main_menu.h"
@@ -190,6 +191,35 @@ TEST_F(MenuPrompts, TheStoreHasTheVideoRewardOnlyWhileItIsOpen) {
     game.tap("big_rewarded_video");
     game.waitForText(kVideoPlayed);
 }
+
+/// Whether the credit of the menu's own video reward succeeds or fails, the store that was opened meanwhile
+/// goes on waiting for its purchase.
+class StoreBesideAReward : public MenuPrompts, public testing::WithParamInterface<bool> {};
+
+TEST_P(StoreBesideAReward, KeepsWaitingForItsOwnPurchase) {
+    open({.firstMenu = true});
+    game.tap("video_dot");
+    game.tap("big_rewarded_video");
+    game.waitForText(kVideoPlayed);
+    game.tap("back");
+    game.tap("add");
+    game.tapText("$8.99");
+    ASSERT_EQ(game.peer().heldCount("users/add-chips"), 1U);
+
+    if (GetParam()) {
+        game.peer().answer("users/add-chips", R"({"id": 500, "balance": 4000})");
+    } else {
+        for (int attempt = 0; attempt < RetriedRequest::kAttempts; ++attempt)
+            game.peer().fail("users/add-chips");
+    }
+    game.run(1);
+    const auto* store = game.find<BuyChipsPopup>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->isSpinning());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, StoreBesideAReward, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Credited" : "Failed"; });
 
 TEST_F(MenuPrompts, TheCatOffersAnAdHoweverRecentTheLastOne) {
     session.settings.interstitial_time = base::now();
