@@ -33,10 +33,14 @@ protected:
 
     void redeem(std::string_view code) {
         openStore();
+        answerCoupon(code, "yes");
+    }
+
+    void answerCoupon(std::string_view code, std::string_view button) {
         game.tapAt({10, kWindow.height - 10});
         game.waitForText("Code");
         game.director().input().textTyped(code);
-        game.tap("yes");
+        game.tap(button);
     }
 
     void expectClosedWith(bool chipsAdded, std::int64_t balance) {
@@ -111,6 +115,16 @@ TEST_F(StorePlaythrough, ACouponPaysOnce) {
     expectClosedWith(true, kStart + 5000);
     redeem("WELCOME");
     expectClosedWith(false, kStart + 5000);
+}
+
+TEST_F(StorePlaythrough, ACancelledOrBlankCouponSendsNothingAndLeavesTheStoreOpen) {
+    openStore();
+    for (const auto& [code, button] : {std::pair{"WELCOME", "no"}, {"   ", "yes"}}) {
+        answerCoupon(code, button);
+        game.run(1);
+        EXPECT_FALSE(game.waitFor<BuyChipsPopup>().isSpinning());
+    }
+    EXPECT_EQ(game.services().count("coupon"), 0U);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/store/buy_chips_popup.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/scene/director.h"
 #include "game/core/audio_manager.h"
 #include "game/core/translation.h"
@@ -141,6 +144,8 @@ void BuyChipsPopup::addCouponButton() {
 }
 
 void BuyChipsPopup::redeemCoupon(const std::string& code) {
+    // A cancelled dialog gives no text; neither it nor spaces alone are a code.
+    if (std::ranges::all_of(code, [](unsigned char letter) { return std::isspace(letter) != 0; })) return;
     showSpinner();
     ScoreManager::getInstance().redeemCoupon(code);
 }
