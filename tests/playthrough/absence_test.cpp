@@ -5,6 +5,7 @@
 #include "game/table_screen/widgets/chip_menu_sprite.h"
 #include "game/table_screen/widgets/progress_sprite.h"
 #include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "rules/house_rules.h"
 #include "support/online_game.h"
 #include "support/table_player.h"
 
@@ -91,7 +92,7 @@ TEST_F(Absence, TheNextBettingBeginsWithNothingOfTheLastDeal) {
     EXPECT_FALSE(game.find<SetUpCardSprite>());
     EXPECT_TRUE(game.find<ChipMenuSprite>());
     EXPECT_EQ(player.seat().bet, 0);
-    EXPECT_NEAR(secondsLeft(), 30, 1);
+    EXPECT_NEAR(secondsLeft(), poker::kBetting.seconds, 1);
 }
 
 TEST_F(Absence, TheSamePhaseOfTheNextDealBringsItsOwnCards) {
@@ -117,7 +118,7 @@ TEST_F(Absence, WhoHasLostHisSeatSitsDownToAFullCountdown) {
     stayAwayUntil(Phase::WaitPlayer, 0);
     player.sit(2);
     game.tap("chip_100");
-    EXPECT_NEAR(secondsLeft(), 30, 1);
+    EXPECT_NEAR(secondsLeft(), poker::kBetting.seconds, 1);
     game.run(25);
     EXPECT_EQ(game.services().count("confirm-bet"), 0U) << "by the timer of the deal that he left";
 }

@@ -2,6 +2,7 @@
 
 #include "base/time_stamp.h"
 #include "rules/card_notation.h"
+#include "rules/house_rules.h"
 #include "service/fixture.h"
 #include "service/storage/schema.h"
 
@@ -122,9 +123,9 @@ TEST_F(Tables, TheChosenTableIsOnesOwnOrHasCompanyAndIsNeverAnExceptedOne) {
 
 TEST_F(Tables, EveryPhaseRunsOutAndTheSilentAreStoodUp) {
     expectPhaseToLast(Phase::Shuffle, 1);
-    expectPhaseToLast(Phase::WaitBet, 35);
+    expectPhaseToLast(Phase::WaitBet, poker::kBetting.servedSeconds());
     EXPECT_EQ(seats("bet")[1], 50);
-    expectPhaseToLast(Phase::SetUpCard, 70);
+    expectPhaseToLast(Phase::SetUpCard, poker::kArranging.servedSeconds());
     EXPECT_EQ(seats("is_mis_set")[1], 0);
     const Chips won = seats("amount_won")[1];
     expectPhaseToLast(Phase::CloseBanker, 45);

@@ -229,6 +229,8 @@ public:
 
 private:
     struct TimedPhase;
+    static const TimedPhase kBettingPhase;
+    static const TimedPhase kArrangingPhase;
 
     /// `idle` is the number of seconds since `lastActivityTime`.
     using StateHandler = void (ChinesePokerManager::*)(float idle);

@@ -35,7 +35,6 @@ private:
     using Seat = ChinesePokerPlayerSession;
 
     static constexpr int kSeats = ChinesePokerGame::kSeats;
-    static constexpr int kBetSeconds = 30;
 
     enum class Tag {
         Alert = 1003,

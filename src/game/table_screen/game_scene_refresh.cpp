@@ -170,7 +170,8 @@ void GameScene::removeProgressSprite() {
 }
 
 int GameScene::secondsLeftInPhase() const {
-    const std::int64_t length = game_.state == State::WAIT_BET ? kBetSeconds : SetUpCardSprite::kSeconds;
+    const std::int64_t length =
+        (game_.state == State::WAIT_BET ? poker::kBetting : poker::kArranging).seconds;
     return Utils::intFromInt64(length - client_.secondsIntoPhase());
 }
 

@@ -90,9 +90,9 @@ void GameScene::askForBet() {
     setUpChipMenu();
 
     if (std::exchange(betTimerStarted_, true)) return;
-    setUpProgressSprite(kBetSeconds, 0);
+    setUpProgressSprite(poker::kBetting.seconds, 0);
     // It goes with the countdown, so it cannot strike in a later deal.
-    progressSprite_->after(kBetSeconds, [this] { onBetTimeout(); });
+    progressSprite_->after(poker::kBetting.seconds, [this] { onBetTimeout(); });
 }
 
 void GameScene::onBetTimeout() {

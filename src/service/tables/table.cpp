@@ -12,10 +12,9 @@
 namespace service {
 namespace {
 
-// The client counts down 30 s for a bet and 60 s for the cards, but learns of a phase a few seconds late.
 constexpr double kShuffleSeconds = 1;
-constexpr double kBettingSeconds = 35;
-constexpr double kArrangingSeconds = 70;
+constexpr double kBettingSeconds = poker::kBetting.servedSeconds();
+constexpr double kArrangingSeconds = poker::kArranging.servedSeconds();
 constexpr double kSettlingSeconds = 45;
 constexpr double kRestSeconds = 20;
 

@@ -5,6 +5,7 @@
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
 #include "game/table_screen/widgets/progress_sprite.h"
+#include "rules/house_rules.h"
 #include "support/game_driver.h"
 #include "support/seated_table.h"
 
@@ -37,7 +38,8 @@ TEST(GameScene, ShowsEveryStateOfATableThatMakesNoSense) {
 }
 
 TEST(GameScene, AWatchersCountdownFollowsTheServicesClock) {
-    for (const auto& [secondsAgo, left] : {std::pair{25, 5}, {30, 0}}) {
+    for (const auto& [secondsAgo, left] :
+         {std::pair{poker::kBetting.seconds - 5, 5}, {poker::kBetting.seconds, 0}}) {
         support::GameDriver game;
         game.passGate();
         auto& client = ChinesePokerManager::getInstance();

@@ -6,6 +6,7 @@
 #include "game/table_screen/widgets/card_rows.h"
 #include "game/table_screen/widgets/declare_natural_sprite.h"
 #include "game/table_screen/widgets/users_sprite.h"
+#include "rules/house_rules.h"
 
 namespace sanvoria {
 
@@ -18,7 +19,7 @@ SetUpCardSprite::SetUpCardSprite() {
     setUpCards();
     setUpLegend();
     setUpMenu();
-    setUpProgressSprite(kSeconds);
+    setUpProgressSprite(poker::kArranging.seconds);
     // By the countdown and not by a timer of its own, because the owner may move the countdown on.
     everyFrame([this](float) {
         if (!handedBack_ && progressSprite->secondsLeft() <= 0) onTimeout();

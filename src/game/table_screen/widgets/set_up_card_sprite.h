@@ -15,8 +15,6 @@ namespace sanvoria {
 /// reads `cards`, `declaredNatural` and `progressSprite`, and closes it.
 class SetUpCardSprite : public Popup {
 public:
-    static constexpr int kSeconds = 60;
-
     /// The scale at which to open the layer on this screen. The cards run from edge to edge, so unlike a
     /// popup's frame it must never be wider than the screen.
     static float fittingScale();

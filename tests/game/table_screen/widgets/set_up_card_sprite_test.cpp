@@ -1,6 +1,7 @@
 #include "game/table_screen/widgets/set_up_card_sprite.h"
 
 #include "game/table_screen/widgets/widget_test.h"
+#include "rules/house_rules.h"
 #include "support/seated_table.h"
 
 namespace sanvoria {
@@ -64,7 +65,7 @@ TEST_F(Arranging, AFalseDeclarationIsRefusedAndATrueOneIsHandedBackOnce) {
     EXPECT_EQ(handBacks(), 1);
 
     game.tap("next");
-    game.run(SetUpCardSprite::kSeconds);
+    game.run(poker::kArranging.seconds);
     EXPECT_EQ(handBacks(), 1);
     EXPECT_EQ(layer.declaredNatural, NaturalType::THREE_FLUSHES);
 }
@@ -72,7 +73,7 @@ TEST_F(Arranging, AFalseDeclarationIsRefusedAndATrueOneIsHandedBackOnce) {
 TEST_F(Arranging, TimeRunsOutAlsoBehindAPopup) {
     game.tap("declare");
     ASSERT_TRUE(game.runUntil([this] { return handBacks() > 0; }));
-    EXPECT_NEAR(layer.progressSprite->elapsed, 60, 0.1);
+    EXPECT_NEAR(layer.progressSprite->elapsed, poker::kArranging.seconds, 0.1);
     EXPECT_EQ(layer.cards, kPlainCards);
     EXPECT_EQ(layer.declaredNatural, NaturalType::NO_NATURAL);
 }
