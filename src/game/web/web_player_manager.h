@@ -80,11 +80,14 @@ public:
 
     // Answers. A parser that returns false has changed nothing.
 
+    /// Refuses a user whose balance is not a whole number.
     static bool parsePlayer(std::string_view json, Player* player);
-    /// Reads the session's player and saves it. Refuses a user without an id, who would take the place of the
-    /// stored account and its only password.
+    /// Reads the session's player and saves it. Refuses a user without an id or of another id, who would take
+    /// the place of the stored account and its only password, and a balance that is not a whole number.
     static bool parsePlayer(std::string_view json);
     static bool parsePlayer(base::Json user);
+    /// As `parsePlayer`, for the answer to a sign-up: the new account takes the place of the guest.
+    static bool parseNewAccount(std::string_view json);
     /// Empty unless the text is an array.
     static std::vector<Player> playersFromJson(std::string_view json);
     static std::vector<Player> playersFromFacebookJson(std::string_view json);

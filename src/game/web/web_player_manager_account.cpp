@@ -13,9 +13,9 @@ constexpr int kStatusConflict = 409;
 
 /// Reads the answer into the session's player, unless that is another account by then: an answer that came
 /// after an account reset would bring the deleted account back, with which nobody can log in.
-auto localPlayerReader() {
-    return [askerID = Session::getInstance().player.player_id](const std::string& body) {
-        return Session::getInstance().player.player_id == askerID && WebPlayerManager::parsePlayer(body);
+auto localPlayerReader(bool (*parse)(std::string_view) = WebPlayerManager::parsePlayer) {
+    return [askerID = Session::getInstance().player.player_id, parse](const std::string& body) {
+        return Session::getInstance().player.player_id == askerID && parse(body);
     };
 }
 
@@ -23,7 +23,7 @@ auto localPlayerReader() {
 
 void WebPlayerManager::signUp(const Player* player) {
     WebRequest::toGameService("sign-up", jsonFromPlayer(player))
-        .sendAndAnnounce(ON_SIGNED_UP, localPlayerReader());
+        .sendAndAnnounce(ON_SIGNED_UP, localPlayerReader(parseNewAccount));
 }
 
 void WebPlayerManager::logIn(const std::string& email, const std::string& password) {

@@ -12,26 +12,51 @@ namespace sanvoria {
 using base::JsonDocument;
 using base::JsonObject;
 
+namespace {
+
+/// A user whose chips are not a whole number is refused: read as 0, they would be topped up and sent back,
+/// and the service would take the difference for good.
+bool hasWholeBalance(base::Json user) {
+    return user["balance"].isInt64();
+}
+
+/// The account may change only by a sign-up, in which the new account takes the guest's place.
+bool readLocalPlayer(base::Json user, bool isNewAccount) {
+    Session& session = Session::getInstance();
+    const int oldId = session.player.player_id;
+    const int id = user["id"].asInt();
+    if (id == 0 || (id != oldId && !isNewAccount) || !hasWholeBalance(user)) return false;
+
+    readUser(user, session.player);
+    if (id != oldId) PlayerManager::getInstance().replacePlayer(oldId, session.player);
+    session.save();
+    return true;
+}
+
+bool readLocalPlayer(std::string_view json, bool isNewAccount) {
+    const auto document = JsonDocument::parse(json);
+    return document && readLocalPlayer(document->root(), isNewAccount);
+}
+
+}  // namespace
+
 bool WebPlayerManager::parsePlayer(std::string_view json, Player* player) {
     const auto document = JsonDocument::parseObject(json);
-    if (document) readUser(document->root(), *player);
-    return document.has_value();
+    if (!document || !hasWholeBalance(document->root())) return false;
+    readUser(document->root(), *player);
+    return true;
 }
 
 bool WebPlayerManager::parsePlayer(std::string_view json) {
-    const auto document = JsonDocument::parse(json);
-    return document && parsePlayer(document->root());
+    return readLocalPlayer(json, /*isNewAccount=*/false);
 }
 
 bool WebPlayerManager::parsePlayer(base::Json user) {
-    if (user["id"].asInt() == 0) return false;
+    return readLocalPlayer(user, /*isNewAccount=*/false);
+}
 
-    Session& session = Session::getInstance();
-    const int oldId = session.player.player_id;
-    readUser(user, session.player);
-    if (session.player.player_id != oldId) PlayerManager::getInstance().replacePlayer(oldId, session.player);
-    session.save();
-    return true;
+bool WebPlayerManager::parseNewAccount(std::string_view json) {
+    return readLocalPlayer(json, /*isNewAccount=*/true);
 }
 
 std::vector<Player> WebPlayerManager::playersFromJson(std::string_view json) {

@@ -97,7 +97,7 @@ TEST_F(Start, ALinkedPlayerAlsoGetsHisRobotFriendsAndPicture) {
     linkFacebook();
     // The services know no picture, so the second answer names one.
     const std::string user =
-        R"({"id": %d, "facebook_id": "99", "picture_url": "https://pictures.test/face"})";
+        R"({"id": %d, "balance": 3000, "facebook_id": "99", "picture_url": "https://pictures.test/face"})";
     game.services().befall("users/" + std::to_string(game.userId()),
                            {.answer = support::reply(base::format(user, game.userId()))});
     fail("face", 3);

@@ -17,12 +17,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kLinkedUser =
-    R"({"id": 7, "name": "Ann", "facebook_id": "fb7", "picture_url": "https://pictures.test/ann.png"})";
+    R"({"id": 7, "name": "Ann", "balance": 50000000, "facebook_id": "fb7", "picture_url": "https://pictures.test/ann.png"})";
 
 class Profile : public testing::Test {
 protected:
     Profile() {
         game.passGate();
+        user().player_id = 7;
         user().balance = 50'000'000;
         game.platform().facebookLogsIn = true;
         game.platform().facebookId = "fb7";

@@ -19,6 +19,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Purchases : testing::Test {
+    Purchases() { Session::getInstance().player.player_id = 500; }
+
     static void report(int type) { PaymentManager::getInstance().process(paymentTypeFromType(type), 1); }
 
     static bool storedWelcomePack() {

@@ -157,7 +157,7 @@ TEST_F(Settling, EndsItsOwnListenerAndLeavesThoseOfOthers) {
     const support::EventLog screen{WebPlayerManager::ON_PLAYER_INFO_RECEIVED};
     client.performGetUserInfo();
     peer.fail();
-    peer.answer("users/200", R"({"id":200})");
+    peer.answer("users/200", R"({"id":200,"balance":0})");
     EXPECT_EQ(client.lastActivityTime, base::now());
 
     WebPlayerManager::getInstance().getPlayerInfo();

@@ -28,7 +28,7 @@ struct Operation {
     std::pair<double, double> timeouts{30, 60};
 };
 
-constexpr const char* kUser = R"({"id":523})";
+constexpr const char* kUser = R"({"id":523,"balance":0})";
 constexpr std::pair<double, double> kTimeoutsSetEarlier{11, 22};
 
 std::vector<Operation> accountOperations() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "engine/events/event_bus.h"
 #include "support/event_log.h"
 #include "support/sandbox.h"
@@ -48,11 +49,11 @@ TEST(UserDocument, ClearsWhatIsMissingOrMistypedExceptTheStatus) {
     Player player = ann();
     player.password = "pw";
     ASSERT_TRUE(WebPlayerManager::parsePlayer(
-        R"({"id":5,"id":6,"name":7,"email":null,"balance":"9","avatar_index":5000000000,"status":3,
+        R"({"id":5,"id":6,"name":7,"email":null,"balance":9,"avatar_index":5000000000,"status":3,
             "created_at":"2020-01-02T03:04:05Z"})",
         &player));
 
-    Player expected("", "", 5, 0, 0);
+    Player expected("", "", 5, 0, 9);
     expected.password = "pw";
     expected.chinese_poker_game_id = 12;
     expected.health_checked_at = ann().health_checked_at;
@@ -60,11 +61,24 @@ TEST(UserDocument, ClearsWhatIsMissingOrMistypedExceptTheStatus) {
     EXPECT_EQ(player, expected);
 }
 
+Player annSignedUp() {
+    Player signedUp = ann();
+    signedUp.password = "aB3dE6gH";
+    return signedUp;
+}
+
 class AccountClient : public testing::Test {
 protected:
     AccountClient() {
         session.player.password = "aB3dE6gH";
         session.save();
+    }
+
+    void signUpAsAnn() {
+        web.signUp(&session.player);
+        peer.answer("sign-up", kAnn);
+        ASSERT_EQ(session.player.player_id, 523);
+        log.take();
     }
 
     /// Ends the use of the references below.
@@ -102,11 +116,52 @@ TEST_F(AccountClient, AnAnswerWithoutAUserNeverCostsTheAccount) {
 }
 
 TEST_F(AccountClient, AnAnswerThatOutlivesItsAccountDoesNotBringItBack) {
-    ASSERT_TRUE(WebPlayerManager::parsePlayer(kAnn));
+    signUpAsAnn();
     web.addChips(1000);
     session.player.player_id = Player::kGuestId;
     peer.answer("add-chips", kAnn);
     EXPECT_EQ(session.player.player_id, Player::kGuestId);
+}
+
+TEST_F(AccountClient, AnAnswerAboutAnotherUserChangesNothing) {
+    signUpAsAnn();
+    const std::string bob = R"({"id":777,"name":"Bob","balance":1})";
+    const std::pair<std::function<void()>, const char*> operations[] = {
+        {[this] { web.getPlayerInfo(); }, "users/523"},
+        {[this] { web.addChips(1); }, "users/add-chips"},
+        {[this] { web.associateSocialAccount("apple", "9", "t", "pw"); }, "social-account"},
+    };
+    for (const auto& [send, path] : operations) {
+        send();
+        peer.answer(path, bob);
+    }
+    EXPECT_FALSE(WebPlayerManager::parsePlayer(base::JsonDocument::parse(bob)->root()));
+
+    EXPECT_THAT(log.events(),
+                ElementsAre(support::PostedEvent(WebPlayerManager::ON_PLAYER_INFO_RECEIVED, 0),
+                            support::PostedEvent(WebPlayerManager::ON_CHIPS_ADDED, 0),
+                            support::PostedEvent(WebPlayerManager::ON_SOCIAL_ACCOUNT_ASSOCIATED, 0)));
+    EXPECT_EQ(session.player, annSignedUp());
+    EXPECT_EQ(store.findPlayer(777), Player());
+    EXPECT_EQ(playerAfterRestart().player_id, 523);
+}
+
+TEST_F(AccountClient, AUserWithoutAWholeBalanceChangesNothing) {
+    signUpAsAnn();
+    for (const char* balance : {R"("oops")", "20000.0", "2e4", "null", "1e30", "9223372036854775808"}) {
+        const std::string answer = base::format(R"({"id":523,"name":"Eve","balance":%s})", balance);
+        web.getPlayerInfo();
+        peer.answer("users/523", answer);
+        Player robot = store.robot;
+        EXPECT_FALSE(WebPlayerManager::parsePlayer(answer, &robot)) << balance;
+        EXPECT_EQ(robot, store.robot) << balance;
+    }
+    web.getPlayerInfo();
+    peer.answer("users/523", R"({"id":523,"name":"Eve"})");
+
+    EXPECT_THAT(log.results(WebPlayerManager::ON_PLAYER_INFO_RECEIVED), ElementsAre(0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(session.player, annSignedUp());
+    EXPECT_EQ(playerAfterRestart().balance, 5'000'000'000);
 }
 
 TEST_F(AccountClient, OnlyAnAnswerWithATokenLogsIn) {
