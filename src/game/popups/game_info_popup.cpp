@@ -35,7 +35,10 @@ void GameInfoPopup::showSeats() {
 }
 
 void GameInfoPopup::onExit() {
-    ChinesePokerManager::getInstance().game = {};
+    // The table was only borrowed to be looked at; an answer still on its way must not bring it back.
+    ChinesePokerManager& tables = ChinesePokerManager::getInstance();
+    tables.game = {};
+    tables.requestedGameID = tables.game.id;
 }
 
 }  // namespace sanvoria

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/routes.h"
 #include "game/popups/game_info_popup.h"
 #include "game/popups/game_sprite.h"
 #include "support/game_driver.h"
@@ -101,6 +102,19 @@ TEST_F(RunningGames, TheInfoGivesUpAfterThreeFailuresOrWhenItIsClosed) {
     game.run(0.6);
     peer.fail("get-game");
     EXPECT_EQ(peer.heldCount(), 0);
+}
+
+TEST_F(RunningGames, AnInfoThatArrivesAfterItsPopupHasClosedLeavesNoTableBehind) {
+    openInfo();
+    game.tap("back");
+    game.run(0.6);
+    peer.answer("get-game", tableWith(false));
+    EXPECT_EQ(ChinesePokerManager::getInstance().game.id, 0);
+
+    // Nor does the next synchronising screen leave a table that the user never entered.
+    Routes::getInstance().toSync(SyncInfo::leaveTable());
+    game.run(1);
+    EXPECT_EQ(peer.count("quit"), 0U);
 }
 
 }  // namespace
