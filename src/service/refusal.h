@@ -14,6 +14,7 @@ enum class Fault {
     Conflict = 409,
     TooLarge = 413,
     Invalid = 422,
+    TooMany = 429,
 };
 
 /// Thrown, before anything has changed, at a request that cannot be granted. The caller reads the reason.
