@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include <algorithm>
 #include <thread>
 
 #include "service/http/certificate.h"
@@ -19,6 +20,11 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{100};
+constexpr unsigned kMostHashers = 8;
+
+std::size_t hasherCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 1U, kMostHashers);
+}
 
 void loadCertificate(asio::ssl::context& tls, const CertificateFiles& files) {
     error_code error;
@@ -50,8 +56,8 @@ std::string withPort(const std::string& host, std::uint16_t port) {
 
 }  // namespace
 
-/// One thread runs every socket and the services, so nothing needs a lock. A second only hashes passwords,
-/// one at a time, which also bounds the memory that they take.
+/// One thread runs every socket and the services, so nothing needs a lock. A few more only hash passwords:
+/// one for each core, but no more than `kMostHashers`, which bounds the memory that they take.
 class Server::Loop {
 public:
     explicit Loop(const ServerOptions& options)
@@ -118,7 +124,7 @@ private:
     asio::steady_timer acceptPause_{io_};
     Dealer dealer_;
     Services services_;
-    asio::thread_pool hasher_{1};
+    asio::thread_pool hasher_{hasherCount()};
     std::thread thread_;
 };
 

@@ -1,7 +1,11 @@
+#include <deque>
+
 #include "base/chips.h"
 #include "base/files.h"
 #include "service/fixture.h"
+#include "service/services.h"
 #include "service/storage/schema.h"
+#include "support/stacked_dealer.h"
 
 namespace service {
 namespace {
@@ -14,7 +18,12 @@ using testing::Not;
 
 class AccountsTest : public ServiceTest {
 protected:
-    int logIn(const JsonObject& body) { return services.post("log-in", body.text()).status; }
+    int logIn(const JsonObject& body, std::string peer = {}) {
+        return services.post("log-in", body.text(), {}, std::move(peer)).status;
+    }
+    int signUpFrom(std::string peer) {
+        return services.post("sign-up", signUpBody("Cy").text(), {}, std::move(peer)).status;
+    }
 
     static Answer link(RemotePlayer& player, const char* provider, const char* id,
                        const char* path = "social-account") {
@@ -43,6 +52,80 @@ TEST_F(AccountsTest, SigningUpAndLoggingInCheckTheirSecrets) {
     EXPECT_EQ(logIn(logInBody(email, "a guess")), 401);
     EXPECT_EQ(logIn(logInBody("' OR 1=1 --")), 401);
     EXPECT_EQ(logIn(JsonObject().add("password", kPassword).add("key", base::settings::kWebApiKey)), 401);
+}
+
+TEST_F(AccountsTest, GuessesSlowTheGuesserOnly) {
+    constexpr const char* kGuesser = "192.0.2.7";
+    constexpr const char* kFriend = "192.0.2.8";
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(logIn(logInBody(email, "a guess"), kGuesser), 401) << i;
+    const Answer refused = services.post("log-in", logInBody(email, "a guess").text(), {}, kGuesser);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused["error"].asString(), "too many failed log-ins; try again in 5 s");
+    EXPECT_EQ(logIn(logInBody(email), kGuesser), 429) << "not even the right password is tried";
+
+    EXPECT_EQ(logIn(logInBody(email), kFriend), 200) << "the owner logs in from elsewhere";
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(logIn(logInBody(email), kFriend), 200) << "logging in is no guess";
+    EXPECT_EQ(logIn(logInBody(email, "a typo"), kFriend), 401);
+
+    pass(5);
+    EXPECT_EQ(logIn(logInBody(email), kGuesser), 429) << "the minute is not over: a longer wait";
+    pass(60);
+    EXPECT_EQ(logIn(logInBody(email), kGuesser), 200);
+}
+
+TEST_F(AccountsTest, SignUpsAreLimitedForEachAddress) {
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(signUpFrom("192.0.2.7"), 200) << i;
+    const Answer refused = services.post("sign-up", signUpBody("Cy").text(), {}, "192.0.2.7");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(refused["error"].asString(), HasSubstr("too many sign-ups"));
+    EXPECT_EQ(signUpFrom("192.0.2.8"), 200);
+    pass(60);
+    EXPECT_EQ(signUpFrom("192.0.2.7"), 200);
+}
+
+/// The services with a hasher that works only when told to, as a busy one would.
+class HasherQueueTest : public testing::Test {
+protected:
+    /// Its status is 0 while the request waits for the hasher.
+    std::shared_ptr<Answer> send(const char* path, const JsonObject& body, const std::string& peer) {
+        auto answer = std::make_shared<Answer>();
+        services.handle({.target = std::string("/api/v1/") + path, .body = body.text(), .peer = peer},
+                        [answer](const Response& response) {
+                            *answer = {response.status, base::JsonDocument::parse(response.body).value()};
+                        });
+        return answer;
+    }
+
+    void runHasher() {
+        for (; !queue.empty(); queue.pop_front()) {
+            queue.front().first();
+            queue.front().second();
+        }
+    }
+
+    support::Sandbox sandbox;
+    support::StackedDealer dealer;
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> queue;
+    Services services{sandbox.path(), dealer,
+                      [this](auto work, auto done) { queue.emplace_back(std::move(work), std::move(done)); },
+                      support::kCheapHashing};
+};
+
+TEST_F(HasherQueueTest, AFloodOfLogInsHoldsUpNoPlayer) {
+    const auto account = send("sign-up", signUpBody("Ann"), "192.0.2.8");
+    runHasher();
+    const std::string email = (*account)["email"].asString();
+
+    int refusedAtOnce = 0;
+    for (int i = 0; i < 400; ++i)
+        refusedAtOnce += send("log-in", logInBody(email, "a guess"), "192.0.2.7")->status == 429;
+    EXPECT_EQ(refusedAtOnce, 395);
+    EXPECT_EQ(queue.size(), 5U) << "the refused were never hashed";
+
+    const auto player = send("log-in", logInBody(email), "192.0.2.8");
+    EXPECT_EQ(queue.size(), 6U);
+    runHasher();
+    EXPECT_EQ(player->status, 200);
 }
 
 TEST_F(AccountsTest, SecretsAreStoredHashedAndEmailsKeptPrivate) {

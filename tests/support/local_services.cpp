@@ -120,16 +120,20 @@ void LocalServices::setBalance(service::UserId id, service::Chips balance) {
 }
 
 void LocalServices::send(std::string_view path, std::string body, const std::string& token,
-                         const service::Reply& reply) {
+                         const service::Reply& reply, std::string peer) {
     services_->handle({.target = "/api/v1/" + std::string(path),
                        .authorization = "Bearer " + token,
-                       .body = std::move(body)},
+                       .body = std::move(body),
+                       .peer = std::move(peer)},
                       reply);
 }
 
-LocalServices::Answer LocalServices::post(std::string_view path, std::string body, const std::string& token) {
+LocalServices::Answer LocalServices::post(std::string_view path, std::string body, const std::string& token,
+                                          std::string peer) {
     const auto response = std::make_shared<service::Response>(service::Response{.status = 0});
-    send(path, std::move(body), token, [response](service::Response given) { *response = std::move(given); });
+    send(
+        path, std::move(body), token, [response](service::Response given) { *response = std::move(given); },
+        std::move(peer));
     return {response->status, base::JsonDocument::parse(response->body).value()};
 }
 

@@ -85,10 +85,13 @@ public:
     service::Chips balanceOf(service::UserId user);
     void setBalance(service::UserId user, service::Chips balance);
 
-    /// Straight to the services, past every mishap. The path is the part after "/api/v1/".
-    void send(std::string_view path, std::string body, const std::string& token, const service::Reply& reply);
+    /// Straight to the services, past every mishap. The path is the part after "/api/v1/"; `peer` is the
+    /// caller's network address.
+    void send(std::string_view path, std::string body, const std::string& token, const service::Reply& reply,
+              std::string peer = {});
     /// The same for a request that is answered at once.
-    Answer post(std::string_view path, std::string body = {}, const std::string& token = {});
+    Answer post(std::string_view path, std::string body = {}, const std::string& token = {},
+                std::string peer = {});
 
 private:
     friend class RemotePlayer;

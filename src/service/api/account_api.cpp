@@ -15,6 +15,13 @@ constexpr Bounds kOccupationBytes{0, 120};
 constexpr Bounds kNewPasswordBytes{1, kSecretBytes.most};
 constexpr Bounds kIdentityBytes{1, 128};
 
+/// A player who mistypes waits seconds; one who guesses is soon down to a few tries an hour.
+constexpr AddressLimit kFailedLogIns{
+    .allowed = 5, .windowSeconds = 60, .firstWaitSeconds = 5, .longestWaitSeconds = 15 * 60};
+/// Each account brings free chips, and a row that stays.
+constexpr AddressLimit kSignUps{
+    .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
+
 void checkApiKey(const Call& call) {
     require(secretsMatch(call.text("key", kSecretBytes), base::settings::kWebApiKey), Fault::Forbidden,
             "wrong API key");
@@ -51,7 +58,12 @@ void replyAfter(const Offload& offload, const Reply& reply, Slow slow, Answer an
 }  // namespace
 
 AccountApi::AccountApi(Accounts& accounts, const Presence& presence, HashCost hashCost, Offload offload)
-    : accounts_(accounts), presence_(presence), hashCost_(hashCost), offload_(std::move(offload)) {}
+    : accounts_(accounts),
+      presence_(presence),
+      hashCost_(hashCost),
+      offload_(std::move(offload)),
+      failedLogIns_(kFailedLogIns),
+      signUps_(kSignUps) {}
 
 void AccountApi::addRoutes(Router& router) {
     using enum Access;
@@ -97,6 +109,7 @@ void AccountApi::signUp(const Call& call, const Reply& reply) {
     checkApiKey(call);
     const User wish = readWish(call);
     const std::string password = call.text("password", kNewPasswordBytes);
+    signUps_.admitOrRefuse(call.peer, "sign-ups");
     replyAfter(
         offload_, reply, [password, cost = hashCost_] { return hashPassword(password, cost); },
         [this, wish](const std::string& hash) {
@@ -111,12 +124,15 @@ void AccountApi::logIn(const Call& call, const Reply& reply) {
     const std::string password = call.text("password", kSecretBytes);
     const auto account =
         call.has("email") ? accounts_.credentialsOf(call.text("email", kSecretBytes)) : std::nullopt;
+    // Counted as a failure until the password matches, so that a flood is refused before it is hashed.
+    failedLogIns_.admitOrRefuse(call.peer, "failed log-ins");
     require(account.has_value(), Fault::Unauthorised, kNoEntry);
     replyAfter(
         offload_, reply, [password, hash = account->passwordHash] { return passwordMatches(password, hash); },
-        [this, id = account->user](bool matches) {
+        [this, id = account->user, peer = call.peer](bool matches) {
             // The account may have been deleted meanwhile.
             require(matches && accounts_.find(id), Fault::Unauthorised, kNoEntry);
+            failedLogIns_.forgive(peer);
             return base::JsonObject().add("token", accounts_.issueToken(id));
         });
 }

@@ -2,6 +2,7 @@
 
 #include "service/accounts/accounts.h"
 #include "service/accounts/secrets.h"
+#include "service/address_limiter.h"
 #include "service/api/router.h"
 #include "service/presence.h"
 
@@ -23,6 +24,8 @@ private:
     const Presence& presence_;
     HashCost hashCost_;
     Offload offload_;
+    AddressLimiter failedLogIns_;
+    AddressLimiter signUps_;
 };
 
 }  // namespace service

@@ -12,6 +12,8 @@ struct Request {
     std::string target;         ///< Such as "/api/v1/log-in".
     std::string authorization;  ///< The value of that header.
     std::string body;
+    /// The caller's network address; empty for a request from within the process.
+    std::string peer;
 };
 
 struct Response {

@@ -22,13 +22,20 @@ namespace http = beast::http;
 
 constexpr std::uint64_t kLargestBody = 16UL * 1024;
 
+/// Never empty, which would stand for the process itself.
+std::string peerOf(const asio::ip::tcp::socket& socket) {
+    beast::error_code error;
+    const auto endpoint = socket.remote_endpoint(error);
+    return error ? "unknown" : endpoint.address().to_string();
+}
+
 /// Owned by whatever it waits for: the socket, or a `Reply` in the services' hands. When nothing is left to
 /// wait for, it ends and closes the socket.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(asio::ip::tcp::socket socket, asio::ssl::context& tls, Services& services,
                std::chrono::milliseconds patience)
-        : stream_(std::move(socket), tls), services_(services), patience_(patience) {}
+        : peer_(peerOf(socket)), stream_(std::move(socket), tls), services_(services), patience_(patience) {}
 
     void shakeHands() {
         limitWait();
@@ -54,7 +61,8 @@ private:
         const Request request{.method = std::string(message.method_string()),
                               .target = std::string(message.target()),
                               .authorization = std::string(message[http::field::authorization]),
-                              .body = std::move(message.body())};
+                              .body = std::move(message.body()),
+                              .peer = peer_};
         services_.handle(
             request, [self = shared_from_this()](Response response) { self->write(std::move(response)); });
     }
@@ -89,6 +97,7 @@ private:
 
     void limitWait() { beast::get_lowest_layer(stream_).expires_after(patience_); }
 
+    std::string peer_;
     beast::ssl_stream<beast::tcp_stream> stream_;
     Services& services_;
     std::chrono::milliseconds patience_;
