@@ -14,7 +14,7 @@ struct Services::Parts {
         : database(openDatabase(dataFolder)),
           room(database, accounts, dealer),
           coupons(database, dataFolder),
-          accountApi(accounts, presence, hashCost, std::move(offload)) {
+          accountApi(accounts, room, presence, hashCost, std::move(offload)) {
         accountApi.addRoutes(router);
         friendsApi.addRoutes(router);
         tableApi.addRoutes(router);

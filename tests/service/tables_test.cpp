@@ -235,6 +235,31 @@ TEST_F(Tables, ASeatsChipsArePartOfTheBalance) {
     EXPECT_EQ(adjust(1000), 409);
 }
 
+TEST_F(Tables, TheChipsAtStakeAreNotTheAccountsToLowerUntilTheScoring) {
+    const auto wishForNothing = [&] { return bob.post("users", support::signUpBody("Bob", 0)); };
+    bob.sit(table, 2);
+    playUntil(Phase::SetUpCard);
+    services.dealer().stack({{{}, {}, kMisSet}});
+    playToNextBets();
+    ASSERT_EQ(bob.bet(50), 200);
+
+    for (const char* moment : {"with his bet confirmed", "with his cards dealt"}) {
+        const Answer kept = wishForNothing();
+        EXPECT_EQ(kept["balance"].asInt64(), 10'000) << moment;
+        EXPECT_EQ(kept["chips_at_stake"].asInt64(), 10'000) << moment;
+        EXPECT_EQ(seats("balance")[2], 10'000) << moment;
+        ann.takeTurn();
+    }
+    ASSERT_EQ(bob.arrange(kMisSet), 200);
+    ASSERT_EQ(ann.phase(), Phase::CloseBanker);
+    EXPECT_EQ(seats("amount_won")[2], -150);
+    EXPECT_EQ(bob.balance(), 9850);
+
+    EXPECT_EQ(wishForNothing()["balance"].asInt64(), 0);
+    EXPECT_FALSE(wishForNothing()["chips_at_stake"].exists());
+    EXPECT_EQ(bob.post("users", support::signUpBody("Bob", 3000))["balance"].asInt64(), 3000);
+}
+
 TEST_F(Tables, ABrokeSeatIsToppedUpFromTheAccount) {
     adjust(1000);
     misSetWithBet(1000);
@@ -280,6 +305,35 @@ TEST_F(Tables, ADeletedAccountsHandIsPlayedOut) {
     EXPECT_EQ(ann.phase(), Phase::CloseBanker);
     ann.settle();
     EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, ann.id(), kRobotId, kRobotId));
+}
+
+TEST_F(Tables, AnAccountDeletedWithCardsInHandIsChargedForThemFirst) {
+    RemotePlayer cy(services, "Cy"), di(services, "Di");
+    bob.sit(table, 0);
+    cy.sit(table, 2);
+    di.sit(table, 3);
+    playUntil(Phase::SetUpCard);
+    services.dealer().stack({{kMisSet}});
+    playToNextBets();
+    ASSERT_EQ(bob.bet(1000), 200);
+    playUntil(Phase::SetUpCard);
+    ASSERT_EQ(bob.arrange(kMisSet), 200);
+
+    Database database = openDatabase(services.dataFolder());
+    database.runScript(
+        "CREATE TABLE ledger (user_id INTEGER, change INTEGER);"
+        "CREATE TRIGGER booking AFTER UPDATE OF balance ON users BEGIN "
+        "INSERT INTO ledger VALUES (new.id, new.balance - old.balance); END");
+    ASSERT_EQ(bob.post("users/delete").status, 200);
+    EXPECT_EQ(bob.user().status, 401);
+    EXPECT_EQ(ann.post("users/" + std::to_string(bob.id())).status, 404);
+
+    for (RemotePlayer* player : {&ann, &cy, &di}) player->takeTurn();
+    ASSERT_EQ(ann.phase(), Phase::CloseBanker);
+    const auto count = [&](Sql sql, UserId user) { return database.first(sql, {user}, &Row::int64).value(); };
+    EXPECT_EQ(count("SELECT SUM(change) FROM ledger WHERE user_id = ?", bob.id()), -3000);
+    EXPECT_EQ(count("SELECT SUM(change) FROM ledger WHERE user_id <> ?", bob.id()), 3000);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM users WHERE id = ?", bob.id()), 0) << "gone once scored";
 }
 
 TEST_F(Tables, ADealThatCannotBeBookedMovesNoChipsUntilItCan) {

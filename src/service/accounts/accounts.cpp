@@ -41,7 +41,7 @@ User Accounts::create(const User& wish, const std::string& passwordHash) {
 std::optional<User> Accounts::find(UserId id) {
     return database_.first(
         "SELECT id, name, avatar_index, avatar_mode, picture_url, occupation, balance, email, facebook_id, "
-        "apple_id, created_at FROM users WHERE id = ?",
+        "apple_id, created_at FROM users WHERE id = ? AND NOT retired",
         {id}, readUser);
 }
 
@@ -53,12 +53,31 @@ User Accounts::get(UserId id) {
 
 void Accounts::remove(UserId id) {
     database_.run("DELETE FROM users WHERE id = ?", {id});
+    retiring_.erase(id);
     changed_.push_back(id);
 }
 
-void Accounts::update(UserId id, const User& wish) {
+void Accounts::retire(UserId id) {
+    database_.transaction([&] {
+        database_.run("UPDATE users SET retired = 1, facebook_id = NULL, apple_id = NULL WHERE id = ?", {id});
+        database_.run("DELETE FROM tokens WHERE user_id = ?", {id});
+        database_.run("DELETE FROM friend_wishes WHERE from_id = ? OR to_id = ?", {id, id});
+        database_.run("DELETE FROM unlocked_avatars WHERE user_id = ?", {id});
+        database_.run("DELETE FROM messages WHERE user_id = ?", {id});
+    });
+    retiring_.insert(id);
+    changed_.push_back(id);
+}
+
+void Accounts::removeRetired() {
+    database_.run("DELETE FROM users WHERE retired");
+    retiring_.clear();
+}
+
+void Accounts::update(UserId id, const User& wish, Chips atStake) {
     const Portrait& portrait = wish.portrait;
-    const Chips balance = std::min(wish.balance, std::max(get(id).balance, kFreeChips));
+    const Chips wished = std::min(wish.balance, std::max(get(id).balance, kFreeChips));
+    const Chips balance = std::max(wished, atStake);
     database_.run(
         "UPDATE users SET name = ?, avatar_index = ?, avatar_mode = ?, picture_url = ?, occupation = ?, "
         "balance = ? WHERE id = ?",
@@ -70,10 +89,11 @@ void Accounts::update(UserId id, const User& wish) {
 void Accounts::pay(const std::vector<Payment>& payments) {
     database_.transaction([&] {
         for (const auto& [id, amount] : payments) {
-            const std::optional<User> user = find(id);
-            if (!user) continue;
+            const std::optional<Chips> balance =
+                database_.first("SELECT balance FROM users WHERE id = ?", {id}, &Row::int64);
+            if (!balance) continue;
             database_.run("UPDATE users SET balance = ? WHERE id = ?",
-                          {base::addChips(user->balance, amount), id});
+                          {base::addChips(*balance, amount), id});
             changed_.push_back(id);
         }
     });
@@ -102,9 +122,10 @@ void Accounts::setUnlockedAvatars(UserId id, const std::vector<std::int32_t>& av
 }
 
 std::optional<Accounts::Credentials> Accounts::credentialsOf(const std::string& email) {
-    return database_.first("SELECT id, password_hash FROM users WHERE email = ?", {email}, [](Row& row) {
-        return Credentials{row.int32(), row.text()};
-    });
+    return database_.first("SELECT id, password_hash FROM users WHERE email = ? AND NOT retired", {email},
+                           [](Row& row) {
+                               return Credentials{row.int32(), row.text()};
+                           });
 }
 
 std::string Accounts::issueToken(UserId id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,11 +33,18 @@ public:
     /// Refuses an unknown id.
     User get(UserId id);
     void remove(UserId id);
+    /// Deletes the account as far as anybody can tell, but keeps its chips until `remove`, so that the cards
+    /// it holds are charged to it.
+    void retire(UserId id);
+    /// Those retired and not yet removed.
+    std::vector<UserId> retiring() const { return {retiring_.begin(), retiring_.end()}; }
+    /// Removes every retired account, once no deal can be under way.
+    void removeRetired();
 
-    /// Takes the portrait and the occupation from `wish`. The balance follows it down, but up only as far
-    /// as `kFreeChips`.
-    void update(UserId id, const User& wish);
-    /// All of them or none. A payment to a deleted account lapses.
+    /// Takes the portrait and the occupation from `wish`. The balance follows it down, though never below
+    /// `atStake`, but up only as far as `kFreeChips`.
+    void update(UserId id, const User& wish, Chips atStake = 0);
+    /// All of them or none. A payment to a removed account lapses; a retired one still pays.
     void pay(const std::vector<Payment>& payments);
 
     /// Refuses an identity that another account has linked.
@@ -56,6 +64,7 @@ public:
 private:
     Database& database_;
     std::vector<UserId> changed_;
+    std::set<UserId> retiring_;
 };
 
 }  // namespace service

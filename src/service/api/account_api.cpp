@@ -57,8 +57,10 @@ void replyAfter(const Offload& offload, const Reply& reply, Slow slow, Answer an
 
 }  // namespace
 
-AccountApi::AccountApi(Accounts& accounts, const Presence& presence, HashCost hashCost, Offload offload)
+AccountApi::AccountApi(Accounts& accounts, const CardRoom& room, const Presence& presence, HashCost hashCost,
+                       Offload offload)
     : accounts_(accounts),
+      room_(room),
       presence_(presence),
       hashCost_(hashCost),
       offload_(std::move(offload)),
@@ -72,16 +74,24 @@ void AccountApi::addRoutes(Router& router) {
 
     router.query("users/#", Members, [this](const Call& call) { return show(call.pathId, call.caller); });
     router.query("users/robot", Members, [this](const Call& call) { return show(kRobotId, call.caller); });
+    // What the caller's seats may lose stays his until the deal is scored, and the answer says how much.
     router.query("users", Members, [this](const Call& call) {
-        accounts_.update(call.caller, readWish(call));
-        return show(call.caller, call.caller);
+        const Chips atStake = room_.chipsAtStake(call.caller);
+        accounts_.update(call.caller, readWish(call), atStake);
+        base::JsonObject user = show(call.caller, call.caller);
+        if (atStake > 0) user.add("chips_at_stake", atStake);
+        return user;
     });
     router.query("users/add-chips", Members, [this](const Call& call) {
         const Chips amount = call.int64("amount", {1, std::numeric_limits<Chips>::max()});
         accounts_.pay({{call.caller, amount}});
         return show(call.caller, call.caller);
     });
-    router.command("users/delete", Members, [this](const Call& call) { accounts_.remove(call.caller); });
+    // Cards that are out are played and charged first: the account goes for good after their scoring.
+    router.command("users/delete", Members, [this](const Call& call) {
+        if (room_.holdsCards(call.caller)) return accounts_.retire(call.caller);
+        accounts_.remove(call.caller);
+    });
 
     // Like every request it shows that the caller is there; where he sits, the tables know better.
     router.command("statuses", Members, [](const Call& call) { call.int32("game_id"); });
@@ -137,7 +147,7 @@ void AccountApi::logIn(const Call& call, const Reply& reply) {
         });
 }
 
-base::JsonText AccountApi::show(UserId id, UserId viewer) {
+base::JsonObject AccountApi::show(UserId id, UserId viewer) {
     return userDocument(id == kRobotId ? robotUser() : accounts_.get(id), presence_.statusOf(id), viewer);
 }
 

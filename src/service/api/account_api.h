@@ -5,22 +5,25 @@
 #include "service/address_limiter.h"
 #include "service/api/router.h"
 #include "service/presence.h"
+#include "service/tables/card_room.h"
 
 namespace service {
 
 /// The paths about the caller's own account.
 class AccountApi {
 public:
-    AccountApi(Accounts& accounts, const Presence& presence, HashCost hashCost, Offload offload);
+    AccountApi(Accounts& accounts, const CardRoom& room, const Presence& presence, HashCost hashCost,
+               Offload offload);
 
     void addRoutes(Router& router);
 
 private:
     void signUp(const Call& call, const Reply& reply);
     void logIn(const Call& call, const Reply& reply);
-    base::JsonText show(UserId id, UserId viewer);
+    base::JsonObject show(UserId id, UserId viewer);
 
     Accounts& accounts_;
+    const CardRoom& room_;
     const Presence& presence_;
     HashCost hashCost_;
     Offload offload_;

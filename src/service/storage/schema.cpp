@@ -79,6 +79,11 @@ constexpr Sql kMigrations[] = {R"sql(
     CREATE TABLE redeemed_coupons (code TEXT PRIMARY KEY);
 
     PRAGMA user_version = 1;
+)sql",
+                               R"sql(
+    -- A deleted account whose cards are still to be scored: nobody sees it, but it pays.
+    ALTER TABLE users ADD COLUMN retired INTEGER NOT NULL DEFAULT 0;
+    PRAGMA user_version = 2;
 )sql"};
 
 }  // namespace

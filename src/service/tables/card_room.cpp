@@ -29,6 +29,7 @@ CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
             return std::tuple{row.int32(), row.int32(), row.int64()};
         });
     for (const auto& [id, schemeId, stampedUntil] : known) add(id, schemeId, stampedUntil);
+    accounts_.removeRetired();  // No deal outlives the process, so what they had at stake is free.
 }
 
 Table& CardRoom::table(TableId id) {
@@ -42,6 +43,16 @@ Table* CardRoom::tableHosting(UserId user) {
         if (table.hosts(user)) return &table;
     }
     return nullptr;
+}
+
+Chips CardRoom::chipsAtStake(UserId user) const {
+    Chips stake = 0;
+    for (const auto& [id, table] : tables_) stake += table.chipsAtStake(user);
+    return stake;
+}
+
+bool CardRoom::holdsCards(UserId user) const {
+    return std::ranges::any_of(tables_, [&](const auto& entry) { return entry.second.holdsCards(user); });
 }
 
 std::vector<const Table*> CardRoom::runningTables(int schemeId) const {
@@ -93,6 +104,7 @@ void CardRoom::advance() {
         // Somebody who was charged here may have moved on to the table that is scored next.
         followAccounts();
     }
+    completeRetirements();
 }
 
 void CardRoom::reserveStamp(const Table& table) {
@@ -107,6 +119,13 @@ void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil) {
     const auto pay = [this](const std::vector<Payment>& payments) { accounts_.pay(payments); };
     tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, stampedUntil);
     stampedUntil_[id] = stampedUntil;
+}
+
+void CardRoom::completeRetirements() {
+    for (const UserId user : accounts_.retiring()) {
+        if (!holdsCards(user)) accounts_.remove(user);
+    }
+    followAccounts();
 }
 
 void CardRoom::followAccounts() {

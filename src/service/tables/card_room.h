@@ -18,6 +18,10 @@ public:
     Table& table(TableId id);
     /// Where the user sits or waits for a seat, if anywhere.
     Table* tableHosting(UserId user);
+    /// What the user's seats may still lose in the deals under way: not his to wish away.
+    Chips chipsAtStake(UserId user) const;
+    /// Whether the user holds cards anywhere that are not yet scored.
+    bool holdsCards(UserId user) const;
     /// The tables of that scheme that have people.
     std::vector<const Table*> runningTables(int schemeId) const;
 
@@ -29,7 +33,8 @@ public:
     void sit(UserId user, TableId id, int position);
     void quit(UserId user, TableId id);
 
-    /// Runs the tables' timers, and hands them the accounts' changes.
+    /// Runs the tables' timers, hands them the accounts' changes, and lets the accounts that are being
+    /// deleted go once their cards are scored.
     void advance();
 
     /// To be called before a table's `updatedAt()` is handed out, so that it is never handed out again after
@@ -39,6 +44,7 @@ public:
 private:
     void add(TableId id, int schemeId, std::int64_t stampedUntil);
     void followAccounts();
+    void completeRetirements();
 
     Database& database_;
     Accounts& accounts_;

@@ -63,6 +63,11 @@ public:
     /// Takes note of a changed account, whose seat never holds more than its balance.
     void follow(const User& user);
 
+    /// The user's chips that this deal may take: his seat's, from his bet or the deal until the scoring.
+    Chips chipsAtStake(UserId user) const;
+    /// Whether the user has been dealt cards that are not yet scored, even if he has quit.
+    bool holdsCards(UserId user) const;
+
     // Playing (table.cpp)
 
     void bet(UserId user, Chips amount);
@@ -88,6 +93,7 @@ private:
     void arrangeForAbsent(Seat& seat) const;
     bool cardsAreDealt() const { return phase_ == Phase::SetUpCard || phase_ == Phase::CloseBanker; }
 
+    const Seat* findSeat(UserId user) const;
     Seat* findSeat(UserId user);
     Seat& seatOf(UserId user);
     Seat freshSeat(const User& user) const;

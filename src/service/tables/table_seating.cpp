@@ -18,6 +18,13 @@ bool isFree(const Seat& seat) {
     return !seat.isPerson() && !seat.waiting;
 }
 
+/// The seat of the user, or null; const or not as the seats are.
+template <class AllSeats>
+auto* seatIn(AllSeats& seats, UserId user) {
+    const auto seat = std::ranges::find(seats, user, [](const Seat& each) { return each.user.id; });
+    return seat == seats.end() ? nullptr : &*seat;
+}
+
 }  // namespace
 
 bool Table::hosts(UserId user) const {
@@ -93,9 +100,23 @@ void Table::follow(const User& user) {
     }
 }
 
+Chips Table::chipsAtStake(UserId user) const {
+    const Seat* seat = findSeat(user);
+    if (!seat) return 0;
+    const bool hasBet = phase_ == Phase::WaitBet && seat->hand.progress == Progress::BetConfirmed;
+    return hasBet || phase_ == Phase::SetUpCard ? seat->chips : 0;
+}
+
+bool Table::holdsCards(UserId user) const {
+    return phase_ == Phase::SetUpCard && findSeat(user) != nullptr;
+}
+
+const Seat* Table::findSeat(UserId user) const {
+    return seatIn(seats_, user);
+}
+
 Seat* Table::findSeat(UserId user) {
-    const auto seat = std::ranges::find(seats_, user, [](const Seat& each) { return each.user.id; });
-    return seat == seats_.end() ? nullptr : &*seat;
+    return seatIn(seats_, user);
 }
 
 Seat& Table::seatOf(UserId user) {
