@@ -7,6 +7,7 @@ namespace sanvoria {
 void ProgressScreen::showLogo() {
     loadSheets({"start_565"}, engine::PixelFormat::Rgb565);
     addPicture("logo.png", {.at = kWindowCentre});
+    addPicture(translatedPicture("logo_subtitle.png"), {.at = {kWindowCentre.x, kWindowCentre.y - 150}});
     addBar(250);
 }
 

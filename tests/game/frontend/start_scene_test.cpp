@@ -45,6 +45,17 @@ TEST_F(Start, AFirstLaunchShowsTheLogoForASecondAndThenTheGate) {
     EXPECT_EQ(takeRequests(), Names{});
 }
 
+TEST_F(Start, TheLogoIsSubtitledInTheUsersWriting) {
+    using Language = support::GameDriver::Language;
+    for (const auto& [language, subtitle] : {std::pair{Language::ENGLISH, "e_logo_subtitle.png"},
+                                             {Language::SIMPLIFIED_CHINESE, "s_logo_subtitle.png"},
+                                             {Language::TRADITIONAL_CHINESE, "c_logo_subtitle.png"}}) {
+        game.passGate(language);
+        game.show<StartScene>();
+        EXPECT_TRUE(game.sees(subtitle)) << subtitle;
+    }
+}
+
 TEST_F(Start, ANewcomerGetsAPasswordAndIsSentToTheLogInScreen) {
     game.passGate();
     session().player.password.clear();
