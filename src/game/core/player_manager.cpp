@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "base/format.h"
 #include "base/json.h"
 #include "base/json_writer.h"
 #include "engine/storage/stored_settings.h"
@@ -75,6 +76,25 @@ base::JsonObject entryFromPlayer(const Player& player) {
         .add("avatar_mode", player.avatar_mode);
 }
 
+/// An entry whose id or chips cannot be read whole is not taken for a player: the wrong account would log in,
+/// or chips read as 0 would be topped up and sent.
+bool isWhole(base::Json entry) {
+    const base::Json id = entry["player_id"];
+    const base::Json balance = entry["balance"];
+    return entry.isObject() && (!id.exists() || id.isInt()) && (!balance.exists() || balance.isInt64());
+}
+
+/// Keeps a copy of the text under the first free name, unless one is kept already.
+void setAside(const std::string& text) {
+    auto& stored = engine::StoredSettings::getInstance();
+    std::string key = PlayerManager::kSetAside;
+    for (int copy = 2; !stored.getString(key).empty(); ++copy) {
+        if (stored.getString(key) == text) return;
+        key = base::format("%s-%d", PlayerManager::kSetAside, copy);
+    }
+    stored.setString(key, text);
+}
+
 auto hasId(int id) {
     return [id](const Player& player) { return player.player_id == id; };
 }
@@ -83,10 +103,19 @@ auto hasId(int id) {
 
 void PlayerManager::load() {
     players.clear();
-    if (const auto document =
-            base::JsonDocument::parse(engine::StoredSettings::getInstance().getString(kDocument)))
-        for (const base::Json entry : (*document)[kDocument].elements())
-            players.push_back(playerFromEntry(entry));
+    const std::string text = engine::StoredSettings::getInstance().getString(kDocument);
+    const auto document = base::JsonDocument::parse(text);
+    bool isDamaged = !text.empty() && !document;
+    if (document) {
+        for (const base::Json entry : (*document)[kDocument].elements()) {
+            if (isWhole(entry)) {
+                players.push_back(playerFromEntry(entry));
+            } else {
+                isDamaged = true;
+            }
+        }
+    }
+    if (isDamaged) setAside(text);
 
     if (players.empty()) {
         setUpDefaultPlayers();
@@ -105,6 +134,13 @@ void PlayerManager::setUpDefaultPlayers() {
     for (const auto& [name, occupation, id, balance, minBet, maxBet] : kRobots)
         players.emplace_back(name, occupation, id, id, balance, /*canTranslate=*/true, "", minBet, maxBet);
     players.emplace_back("Player", "", Player::kGuestId, arc4random() % kFreeAvatars, kGuestBalance);
+}
+
+Player PlayerManager::findAccount() const {
+    const auto found = std::find_if(players.rbegin(), players.rend(), [](const Player& player) {
+        return !player.can_translate && player.player_id != 0 && player.player_id != Player::kGuestId;
+    });
+    return found == players.rend() ? Player() : *found;
 }
 
 Player PlayerManager::findPlayer(int id) const {

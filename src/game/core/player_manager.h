@@ -14,10 +14,14 @@ class PlayerManager {
 public:
     /// The stored key, and the name of the document's one member.
     static constexpr const char* kDocument = "players";
+    /// Where damaged documents are kept, then that name followed by "-2", "-3" and so on.
+    static constexpr const char* kSetAside = "players.unreadable";
 
     static PlayerManager& getInstance() { return base::instance<PlayerManager>(); }
 
-    /// A document that is missing, unreadable or without players is replaced by the defaults at once.
+    /// A document that is missing, unreadable or without players is replaced by the defaults at once. One
+    /// that does not parse, or holds an entry whose id or balance is not a whole number, is first kept under
+    /// `kSetAside`, since it may hold the only copy of the account's credentials; its whole entries are read.
     void load();
     void save() const;
 
@@ -26,6 +30,10 @@ public:
 
     /// The last of `players` with that id; `Player()` when there is none.
     Player findPlayer(int id) const;
+
+    /// The last of `players` that is an account of the game service: neither a robot nor the guest.
+    /// `Player()` when there is none.
+    Player findAccount() const;
 
     /// Overwrites the first of `players` with that id, if any. Does not save.
     void replacePlayer(int id, Player player);

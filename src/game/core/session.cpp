@@ -10,9 +10,14 @@ namespace {
 
 constexpr const char* kPlayerIdKey = "playerID";
 
+/// The player that the stored id names. An id that cannot be read (text, not positive, beyond 32 bits) is
+/// taken from the stored account, if there is one: a new guest in its place would lose its only credentials.
 Player storedPlayer() {
-    const int id = engine::StoredSettings::getInstance().getInteger(kPlayerIdKey, Player::kGuestId);
-    return PlayerManager::getInstance().findPlayer(id);
+    const PlayerManager& players = PlayerManager::getInstance();
+    if (const int id = engine::StoredSettings::getInstance().getInteger(kPlayerIdKey); id > 0)
+        return players.findPlayer(id);
+    const Player account = players.findAccount();
+    return account.player_id != 0 ? account : players.findPlayer(Player::kGuestId);
 }
 
 void resetStoredPlayers() {
@@ -27,8 +32,12 @@ void resetStoredPlayers() {
 }  // namespace
 
 void Session::load() {
-    if (storedPlayer().player_id == 0) resetStoredPlayers();
     player = storedPlayer();
+    if (player.player_id == 0) {
+        resetStoredPlayers();
+        player = storedPlayer();
+    }
+    engine::StoredSettings::getInstance().setInteger(kPlayerIdKey, player.player_id);
     settings = SettingsManager::getInstance();
     mainMenuShown = false;
     listenToPlatform();

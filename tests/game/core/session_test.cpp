@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "engine/storage/stored_settings.h"
 #include "game/platform/payment_manager.h"
 #include "support/sandbox.h"
@@ -78,6 +79,30 @@ TEST_F(SessionTest, StartsOverWhenTheStoredIdNamesNobody) {
     EXPECT_EQ(player.player_id, 101);
     EXPECT_EQ(player.balance, 3'000);
     EXPECT_EQ(engine::StoredSettings::getInstance().getInteger("playerID"), 101);
+}
+
+TEST_F(SessionTest, AnUnreadableStoredIdFindsTheStoredAccount) {
+    Session& session = loadStoredState();
+    session.player.player_id = 523;
+    session.player.email = "a@b.c";
+    session.player.password = "aB3dE6gH";
+    session.player.balance = 20'000;
+    PlayerManager::getInstance().replacePlayer(Player::kGuestId, session.player);
+    session.save();
+    const Player account = session.player;
+    ASSERT_TRUE(engine::StoredSettings::getInstance().flush());
+    const std::string file = sandbox.path() + std::string(engine::StoredSettings::kFileName);
+    const std::string whole = base::readFile(file).value();
+    ASSERT_NE(whole.find(R"("playerID":523)"), std::string::npos);
+
+    for (const char* id : {R"("523")", "-523", "5000000000", "0"}) {
+        std::string damaged = whole;
+        damaged.replace(damaged.find(R"("playerID":523)"), 14, std::string(R"("playerID":)") + id);
+        ASSERT_TRUE(engine::StoredSettings::getInstance().flush());
+        ASSERT_TRUE(base::writeFileAtomically(file, damaged));
+        EXPECT_EQ(relaunch().player, account) << id;
+        EXPECT_EQ(engine::StoredSettings::getInstance().getInteger("playerID"), 523) << id;
+    }
 }
 
 TEST_F(SessionTest, TakesRemoteConfigurationFromThePlatform) {

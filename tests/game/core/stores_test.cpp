@@ -68,8 +68,31 @@ TEST_F(PlayerStore, WritesItsDocumentWithThePasswordEncrypted) {
 }
 
 TEST_F(PlayerStore, ReadsMissingAndMistypedMembersAsTheirDefaults) {
-    loadFrom(R"({"players":[{"player_id":7,"name":3,"can_translate":1,"min_bet":"9","balance":1.5},null]})");
+    loadFrom(R"({"players":[{"player_id":7,"name":3,"can_translate":1,"min_bet":"9"},{}]})");
     EXPECT_THAT(store.players, ElementsAre(Player("", "", 7, 0, 0), Player()));
+}
+
+TEST_F(PlayerStore, SetsADamagedDocumentAsideAndReadsWhatIsWhole) {
+    const std::string account = R"({"player_id":523,"balance":9,"email":"a@b.c"})";
+    const std::pair<std::string, int> documents[] = {
+        {R"({"players":[)" + account + R"(,{"player_id":"7"}]})", 1},
+        {R"({"players":[)" + account + R"(,{"player_id":7,"balance":1.5}]})", 1},
+        {R"({"players":[)" + account + R"(,null]})", 1},
+        {R"({"players":[)" + account + R"(,{"player_id":7,"balance":"9"}]})", 1},
+        {R"({"players":[)" + account, 16},
+    };
+    for (const auto& [document, count] : documents) {
+        loadFrom(document);
+        EXPECT_EQ(stored().getString("players.unreadable"), document);
+        EXPECT_EQ(store.findPlayer(523).email, count == 1 ? "a@b.c" : "") << document;
+        EXPECT_EQ(store.players.size(), count) << document;
+        stored().setString("players.unreadable", "");
+    }
+
+    loadFrom(documents[0].first);
+    store.load();
+    EXPECT_EQ(stored().getString("players.unreadable"), documents[0].first);
+    EXPECT_EQ(stored().getString("players.unreadable-2"), "");
 }
 
 TEST_F(PlayerStore, FindsTheLastAndReplacesTheFirstOfEqualIds) {
