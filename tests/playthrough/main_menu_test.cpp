@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "game/core/session.h"
+#include "game/core/translation.h"
 #include "game/core/utils.h"
+#include "game/frontend/thank_you_scene.h"
+#include "game/popups/age_screen_popup.h"
 #include "game/store/random_reward.h"
 #include "game/table_client/chinese_poker_manager.h"
 #include "game/web/score_manager.h"
@@ -51,6 +54,21 @@ TEST_F(MainMenuPlaythrough, TheRandomRewardPaysOnceHoweverFastItsButtonIsPressed
 
     game.tap("video");
     game.waitForText("No video is ready");
+}
+
+TEST_F(MainMenuPlaythrough, AChildWhoIsLockedOutIsAMinorToTheAdsAndSeesNoneOnTheWayOut) {
+    game.startAtMainMenu();
+    game.tap("date_of_birth");
+    game.waitFor<AgeScreenPopup>().selectedYear = Utils::getCurrentYear() - 11;
+    game.platform().calls.clear();
+    game.tap("back");
+    game.waitForText(translated("Not allow to play"));
+    game.pressBack();
+    game.tap("yes");
+    game.waitFor<ThankYouScene>();
+    game.run(1);
+    EXPECT_THAT(game.platform().callsOf("setAudience"), testing::ElementsAre("setAudience(0)"));
+    EXPECT_THAT(game.platform().callsOf("showBanner"), testing::IsEmpty());
 }
 
 TEST_F(MainMenuPlaythrough, AnAlmostEmptyBalanceIsRefilled) {

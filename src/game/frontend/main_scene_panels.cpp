@@ -82,7 +82,8 @@ void MainScene::onYearOfBirthChosen(int year) {
     Session& session = Session::getInstance();
     session.settings.year_of_birth = audience ? year : 0;
     session.save();
-    if (audience) return PaymentManager::getInstance().setAudience(*audience);
+    PaymentManager::getInstance().setAudience(adAudienceOf(session.settings.year_of_birth));
+    if (audience) return;
     if (auto* notice = popNotice(Tag::TooYoung, translated("Not allow to play")))
         notice->setButtonVisible(false);
 }

@@ -93,9 +93,7 @@ void StartScene::update() {
 }
 
 void StartScene::setAudienceType() {
-    if (const auto audience = audienceOf(Session::getInstance().settings.year_of_birth)) {
-        PaymentManager::getInstance().setAudience(*audience);
-    }
+    PaymentManager::getInstance().setAudience(adAudienceOf(Session::getInstance().settings.year_of_birth));
 }
 
 void StartScene::logEvents() {

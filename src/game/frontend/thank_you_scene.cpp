@@ -1,5 +1,7 @@
 #include "game/frontend/thank_you_scene.h"
 
+#include "game/core/audience.h"
+#include "game/core/session.h"
 #include "game/core/translation.h"
 #include "game/platform/payment_manager.h"
 #include "game/widgets/popup_sprite.h"
@@ -11,7 +13,9 @@ ThankYouScene::ThankYouScene() {
                                  PopupSprite::Mode::BACK,
                                  translated("Thank you for playing our game.  Have a nice day."));
     box.setCallbackFunc([](int) { PaymentManager::getInstance().finish(); });
-    PaymentManager::getInstance().showBanner(BannerType::Interstitial);
+    // A child who was locked out, or anybody whose age is not known, is shown no full-screen ad.
+    if (audienceOf(Session::getInstance().settings.year_of_birth))
+        PaymentManager::getInstance().showBanner(BannerType::Interstitial);
 }
 
 }  // namespace sanvoria

@@ -69,7 +69,8 @@ TEST_F(MainMenu, TheAgeSetsTheAudienceAndAChildIsLockedOut) {
     EXPECT_EQ(session.settings.year_of_birth, Utils::getCurrentYear() - 13);
 
     chooseAge(11);
-    EXPECT_THAT(callsOf("setAudience"), ElementsAre("setAudience(1)", "setAudience(0)", "setAudience(0)"));
+    EXPECT_THAT(callsOf("setAudience"),
+                ElementsAre("setAudience(1)", "setAudience(0)", "setAudience(0)", "setAudience(0)"));
     EXPECT_EQ(SettingsManager::getInstance().year_of_birth, 0);
     EXPECT_EQ(popupCount(), 1U);
     EXPECT_TRUE(game.seesText("at least 12"));

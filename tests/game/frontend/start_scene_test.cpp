@@ -45,6 +45,13 @@ TEST_F(Start, AFirstLaunchShowsTheLogoForASecondAndThenTheGate) {
     EXPECT_EQ(takeRequests(), Names{});
 }
 
+TEST_F(Start, AnAgeNotYetKnownIsToldAsTheMinors) {
+    game.show<StartScene>();
+    game.run(1.1);
+    ASSERT_TRUE(game.find<LanguageScene>());
+    EXPECT_EQ(game.platform().callsOf("setAudience"), Names{"setAudience(0)"});
+}
+
 TEST_F(Start, TheLogoIsSubtitledInTheUsersWriting) {
     using Language = support::GameDriver::Language;
     for (const auto& [language, subtitle] : {std::pair{Language::ENGLISH, "e_logo_subtitle.png"},
