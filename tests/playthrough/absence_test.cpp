@@ -56,6 +56,14 @@ TEST_F(Absence, TheCountdownsShowTheTimeThatIsReallyLeft) {
     EXPECT_NEAR(secondsLeft(), 20, 2);
 }
 
+TEST_F(Absence, ABetOnTheTableIsConfirmedWhenTheCountdownRunsOut) {
+    game.tap("chip_100");
+    stayAwayUntil(Phase::WaitBet, 0, 15);
+    player.waitFor(State::SET_UP_CARD);
+    EXPECT_EQ(game.services().count("confirm-bet"), 1U);
+    EXPECT_EQ(player.seat().bet, 100);
+}
+
 TEST_F(Absence, TheCardsStillGoInBeforeTheServiceStopsWaiting) {
     player.bet();
     game.waitFor<SetUpCardSprite>();
