@@ -5,6 +5,7 @@
 #include "game/web/score_manager.h"
 #include "game/web/web_player_manager.h"
 #include "service/fixture.h"
+#include "service/storage/schema.h"
 #include "support/event_log.h"
 
 namespace service {
@@ -98,6 +99,34 @@ TEST_F(WebClients, LeaderboardsKeepTheBestTwentyOfEachBoardCityAndPeriod) {
     const std::vector<Chips> crowded = lists(kGameScores, 4)[0];
     ASSERT_EQ(crowded.size(), 20u);
     EXPECT_EQ(crowded.back(), 6);
+}
+
+TEST_F(WebClients, AFloodOfScoresLeavesOnlyWhatTheBoardsCanStillShow) {
+    for (int score = 5000; score < 5020; ++score) ann.publishScore(kGameScores, 5, score);
+    pass(kDay / 2);
+    for (int score = 1; score <= 1000; ++score) bob.publishScore(kGameScores, 5, score);
+    Database database = openDatabase(services.dataFolder());
+    EXPECT_EQ(database.first("SELECT COUNT(*) FROM scores", {}, &Row::int64), 40);
+    EXPECT_EQ(lists(kGameScores, 5)[0].back(), 5000);
+
+    pass(0.6 * kDay);
+    const auto [day, week, month] = lists(kGameScores, 5);
+    ASSERT_EQ(day.size(), 20u);
+    EXPECT_EQ(day.front(), 1000);
+    EXPECT_EQ(day.back(), 981);
+    EXPECT_EQ(week.back(), 5000);
+}
+
+TEST_F(WebClients, ScorePostsAreLimitedForEachAddress) {
+    const std::string body = ScoreManager::toJson(kGameScores, 0, Score("Me", 1, 0, 0), "7_", false);
+    const auto postFrom = [&](const char* peer) { return services.post("score", body, {}, peer).status; };
+    int accepted = 0;
+    for (int post = 0; post < 100; ++post) accepted += postFrom("192.0.2.7") == 200;
+    EXPECT_EQ(accepted, 20);
+    EXPECT_EQ(postFrom("192.0.2.7"), 429);
+    EXPECT_EQ(postFrom("192.0.2.8"), 200) << "nobody else is held back";
+    pass(61);
+    EXPECT_EQ(postFrom("192.0.2.7"), 200);
 }
 
 TEST_F(WebClients, AScoreIsOverwrittenAndDeletedByItsSignature) {

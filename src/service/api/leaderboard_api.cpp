@@ -4,6 +4,7 @@
 #include "base/time_stamp.h"
 #include "rules/table_scheme.h"
 #include "service/accounts/secrets.h"
+#include "service/address_limiter.h"
 #include "service/api/user_document.h"
 #include "service/whole_seconds.h"
 
@@ -17,6 +18,10 @@ constexpr std::pair<std::string_view, int> kPeriods[] = {
 };
 
 constexpr Bounds kSignatureBytes{1, 160};
+
+/// A game ends in two posts, and friends behind one address seldom finish more than a few games a minute.
+constexpr AddressLimit kScorePosts{
+    .allowed = 20, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
 Board readBoard(const Call& call) {
     const auto board = static_cast<Board>(call.int32("game_id"));
@@ -56,14 +61,20 @@ void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& c
         }
         return lists;
     });
-    router.command("score", Anyone, [&leaderboards](const Call& call) {
-        checkSecret(call, "password", base::settings::kLeaderboardPassword);
-        const Entry entry{.signature = call.text("player_signature", kSignatureBytes),
-                          .portrait = readPortrait(call),
-                          .score = call.int64("score", {-base::kMostChips, base::kMostChips}),
-                          .publishedAt = nowInWholeSeconds()};
-        leaderboards.publish(readBoard(call), readCity(call), entry, call.flag("overwrite"));
-    });
+    // The password ships in every game, so it keeps nobody out: the limit is what holds a flood back.
+    router.command("score", Anyone,
+                   [&leaderboards, posts = std::make_shared<AddressLimiter>(kScorePosts)](const Call& call) {
+                       checkSecret(call, "password", base::settings::kLeaderboardPassword);
+                       const Entry entry{.signature = call.text("player_signature", kSignatureBytes),
+                                         .portrait = readPortrait(call),
+                                         .score = call.int64("score", {-base::kMostChips, base::kMostChips}),
+                                         .publishedAt = nowInWholeSeconds()};
+                       const Board board = readBoard(call);
+                       const int city = readCity(call);
+                       const bool overwrite = call.flag("overwrite");
+                       posts->admitOrRefuse(call.peer, "score posts");
+                       leaderboards.publish(board, city, entry, overwrite);
+                   });
     router.command("deleteScores", Anyone, [&leaderboards](const Call& call) {
         const std::string signature = call.text("player_signature", kSignatureBytes);
         checkSecret(call, "password", base::settings::kLeaderboardPassword);

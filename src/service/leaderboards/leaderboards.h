@@ -18,12 +18,15 @@ struct Entry {
     std::int64_t publishedAt = 0;
 };
 
-/// The published scores of every board and city.
+/// The published scores of every board and city. Only what a board can still show is kept: an entry that
+/// twenty later ones, each at least as good, will outlast can never be shown again, and goes, unless it is
+/// the latest of its signature there.
 class Leaderboards {
 public:
     static constexpr int kLongestPeriodDays = 30;
 
-    explicit Leaderboards(Database& database) : database_(database) {}
+    /// Sheds what the earlier versions kept beyond that.
+    explicit Leaderboards(Database& database);
 
     /// With `overwrite` the entry takes the place of that signature's earlier ones.
     void publish(Board board, int city, const Entry& entry, bool overwrite);
@@ -33,6 +36,8 @@ public:
     void remove(Board board, const std::string& signature);
 
 private:
+    void prune(int board, int city);
+
     Database& database_;
 };
 
