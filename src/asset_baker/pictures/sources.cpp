@@ -98,11 +98,13 @@ std::vector<Values> PictureSources::rowsOf(const std::string& term) const {
 
     const std::vector<Values>& list = lists_.at(name);
     if (split == term.npos) return list;
+    // A part that ran past the list and were cut short would leave a new row without its pictures.
     const Range part = parseRange(term.substr(split + 1));
-    std::vector<Values> rows;
-    for (int index = std::max(part.first, 0); index <= part.last && index < std::ssize(list); ++index)
-        rows.push_back(list[index]);
-    return rows;
+    if (const int length = static_cast<int>(list.size()); part.first < 0 || part.last >= length) {
+        throw BakeError(
+            base::format("%s runs past the %d row%s of the list", term, length, length == 1 ? "" : "s"));
+    }
+    return {list.begin() + part.first, list.begin() + std::max(part.first, part.last + 1)};
 }
 
 std::vector<Values> PictureSources::repetitions(pugi::xml_node element, const Values& values) const {

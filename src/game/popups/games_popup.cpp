@@ -1,10 +1,10 @@
 #include "game/popups/games_popup.h"
 
 #include "game/core/translation.h"
-#include "game/popups/cities.h"
 #include "game/popups/game_info_popup.h"
 #include "game/popups/game_sprite.h"
 #include "game/table_client/chinese_poker_manager.h"
+#include "rules/table_scheme.h"
 
 namespace sanvoria {
 namespace {
@@ -18,7 +18,7 @@ std::vector<ChinesePokerGame>& lobby() {
 GamesPopup::GamesPopup() {
     lobby().clear();
     loadSheets({"leaderboard", "frame_4444", "spin"});
-    title_ = &addTitle(kCities.front().titlePicture);
+    title_ = &addTitle(poker::kCities.front().titlePicture);
     addFrame();
     addBottomButton();
     setUpTableView();
@@ -43,7 +43,7 @@ void GamesPopup::setUpTableView() {
 }
 
 void GamesPopup::setTableSchemeID(int id) {
-    title_->setFrame(translatedPicture(cityNumbered(poker::TableScheme::cityOf(id)).titlePicture));
+    title_->setFrame(translatedPicture(poker::cityNumbered(poker::TableScheme::cityOf(id)).titlePicture));
     performGetGames(id);
 }
 

@@ -3,13 +3,12 @@
 #include <cstdlib>
 
 #include "game/core/translation.h"
-#include "game/popups/cities.h"
+#include "rules/table_scheme.h"
 
 namespace sanvoria {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr int kCitiesPerPage = 12;
 constexpr engine::Point kFirstTrophyAt{-160, 305};
 constexpr engine::Size kCell{160, 180};
 
@@ -26,11 +25,12 @@ SelectLeaderboardPopup::SelectLeaderboardPopup() {
 }
 
 void SelectLeaderboardPopup::setUpLeaderboardMenu() {
-    for (int city = 0; city < std::ssize(kCities); ++city) {
+    for (int city = 0; city < poker::TableScheme::kCityCount; ++city) {
         Widget& page = *pages_.at(city / kCitiesPerPage);
         const auto [row, column] = std::div(city % kCitiesPerPage, kColumns);
         const engine::Point at = kFirstTrophyAt + engine::Point{column * kCell.width, -row * kCell.height};
-        page.addLabel(translated(kCities[city].name), {.size = 28, .box = {kCell.width, 36}, .color = kLemon},
+        page.addLabel(translated(poker::kCities[city].name),
+                      {.size = 28, .box = {kCell.width, 36}, .color = kLemon},
                       {.at = at - engine::Point{0, 94}});
         page.addButton({.faces = {base::format("trophy_%d.png", city)},
                         .onPress = [this, city] { report(kFirstCity + city); },
@@ -39,9 +39,14 @@ void SelectLeaderboardPopup::setUpLeaderboardMenu() {
 }
 
 void SelectLeaderboardPopup::setUpBottomMenu() {
-    pages_[0]->addRow({reportingButton("back", kBack), {buttonFaces("more"), [this] { updatePage(1); }}}, 10,
-                      {.at = kBottomAt});
-    pages_[1]->addRow({{buttonFaces("back"), [this] { updatePage(0); }}}, 0, {.at = kBottomAt});
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        std::vector<Button> buttons{
+            page == 0 ? reportingButton("back", kBack)
+                      : Button{buttonFaces("back"), [this, page] { updatePage(page - 1); }}};
+        const bool hasMore = page + 1 < pages_.size();
+        if (hasMore) buttons.push_back({buttonFaces("more"), [this, page] { updatePage(page + 1); }});
+        pages_[page]->addRow(std::move(buttons), hasMore ? 10 : 0, {.at = kBottomAt});
+    }
 }
 
 void SelectLeaderboardPopup::updatePage(std::size_t page) {

@@ -5,8 +5,8 @@
 #include "base/time_stamp.h"
 #include "game/core/session.h"
 #include "game/core/utils.h"
-#include "game/popups/cities.h"
 #include "game/popups/tab_bar.h"
+#include "rules/table_scheme.h"
 
 namespace sanvoria {
 namespace {
@@ -42,7 +42,7 @@ void WorldLeaderboardPopup::setUpToggles() {
 }
 
 void WorldLeaderboardPopup::setUpTitles() {
-    if (!Utils::smallerThan3To2()) addTitle(cityNumbered(city_).titlePicture).setPosition({0, 497});
+    if (!Utils::smallerThan3To2()) addTitle(poker::cityNumbered(city_).titlePicture).setPosition({0, 497});
     addTitle("leaderboard_title.png");
 }
 

@@ -33,14 +33,10 @@ constexpr std::array<SeatLayout, 4> seatLayouts(float s) {
     }};
 }
 
-/// Which of the seven looks the tables of that scheme have. The dearer cities share those of the cheaper.
+/// Which of the looks the tables of that scheme have.
 constexpr int tableIndexFromScheme(int schemeID) {
-    constexpr std::array<int, poker::TableScheme::kCityCount> kLookOfCity{0, 1, 2, 3, 4, 5, 6,
-                                                                          5, 4, 3, 2, 5, 4, 3};
     using poker::TableScheme;
-    return TableScheme::exists(schemeID)
-               ? kLookOfCity[static_cast<std::size_t>(TableScheme::cityOf(schemeID))]
-               : 0;
+    return TableScheme::exists(schemeID) ? poker::cityNumbered(TableScheme::cityOf(schemeID)).felt : 0;
 }
 
 }  // namespace sanvoria

@@ -140,7 +140,7 @@ TEST_F(Pictures, ComeInFamiliesFromListsAndCounters) {
     bake(
         R"(<list id="sides" counter="n" colour="red"><row side="a"/><row side="b" colour="blue"/><row side="c"/></list>
             <sheet name="test" scale="1" template="block">
-              <group each="sides[1..7]" width="6"><picture each="frame=0..1" name="{side}{n}_{frame}"/></group>
+              <group each="sides[1..2]" width="6"><picture each="frame=0..1" name="{side}{n}_{frame}"/></group>
               <picture each="sides" if="{n % 2}" name="odd_{side}" colour="red"/>
             </sheet>)");
 
@@ -216,6 +216,10 @@ TEST_F(Pictures, NeedASoundManifest) {
         {R"(<sheet name="s" scale="1"/>)", "sheet s has no pictures"},
         {R"(<sheet name="s" scale="1"><pictrue/></sheet>)", "<pictrue>"},
         {R"(<list id="a"/><list id="a"/>)", "two lists"},
+        {R"(<list id="a"><row/></list><sheet name="s" scale="1"><picture each="a[0..1]" name="a.png"/></sheet>)",
+         "a[0..1] runs past the 1 row of the list"},
+        {R"(<list id="a"><row/></list><sheet name="s" scale="1"><picture each="a[-1..0]" name="a.png"/></sheet>)",
+         "a[-1..0] runs past the 1 row of the list"},
         {"\n\n<sheet>", "all.xml:3:"},
     };
     for (const auto& [manifest, reason] : cases) {
