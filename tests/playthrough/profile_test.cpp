@@ -2,6 +2,7 @@
 
 #include "game/core/session.h"
 #include "game/core/translation.h"
+#include "game/popups/profile_sprite.h"
 #include "game/web/score_manager.h"
 #include "support/acquaintances.h"
 
@@ -30,6 +31,19 @@ TEST_F(ProfilePlaythrough, ExactlyEnoughChipsUnlockAnAvatar) {
     for (const char* button : {"avatar15.png", "back", "back", "back"}) game.tap(button);
     game.run(1);
     EXPECT_EQ(userAtTheService()["avatar_index"].asInt(), 15);
+}
+
+TEST_F(ProfilePlaythrough, AnUnlockIsPaidForAlthoughThePopupClosesBeforeTheServiceAnswers) {
+    game.startAtMainMenu(1'000'000);
+    game.services().befall("bags", {.answerDelay = 5});
+    for (const char* button : {"profile", "more", "more", "avatar15.png", "yes", "back", "back", "back"})
+        game.tap(button);
+    game.run(0.6);
+    ASSERT_FALSE(game.find<ProfileSprite>());
+    game.run(6);
+    EXPECT_EQ(game.serviceBalance(), 0);
+    EXPECT_EQ(Session::getInstance().player.balance, 0);
+    EXPECT_TRUE(game.seesText("$0"));
 }
 
 TEST_F(ProfilePlaythrough, OneChipTooFewUnlocksNothing) {

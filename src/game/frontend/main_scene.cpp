@@ -7,6 +7,7 @@
 #include "game/core/routes.h"
 #include "game/core/web_request.h"
 #include "game/platform/payment_manager.h"
+#include "game/popups/avatar_unlock_manager.h"
 #include "game/popups/share_game.h"
 #include "game/store/ad_manager.h"
 #include "game/store/buy_manager.h"
@@ -80,6 +81,8 @@ void MainScene::onEnter() {
     listen(BuyManager::ON_PAYMENT_DONE, [this](const engine::Event& event) {
         if (announcesPayments_ && event.result() == kSucceeded) popChipsBought();
     });
+    // An unlock takes its chips when the service answers, also after the profile has closed.
+    listen(AvatarUnlockManager::ON_AVATAR_UNLOCKED, [this](const engine::Event&) { updatePlayerTop(); });
     listen(ScoreManager::ON_SCORE_DELETED,
            [this](const engine::Event& event) { onScoreDeleted(event.result() == kSucceeded); });
 }

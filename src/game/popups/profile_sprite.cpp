@@ -21,6 +21,7 @@ ProfileSprite::ProfileSprite() {
     setUpMenu(page);
     setUpAvatarMenus();
     listenForLogIns();
+    followUnlocks();
     updateScreen();
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/bag.h"
 #include "game/core/session.h"
 #include "game/web/social_account.h"
 #include "game/widgets/avatar_view.h"
@@ -54,9 +53,8 @@ private:
     void onAvatarButton(int avatar);
     void popAskBuyAvatar(int avatar);
     void buyAvatar(int avatar, std::int64_t price);
+    void followUnlocks();
     void popNotEnoughChips();
-    void performUpdateItem(const Bag& bag, std::int64_t price);
-    void performUpdatePlayerInfo();
 
     // Linking a social account (profile_sprite_linking.cpp).
 

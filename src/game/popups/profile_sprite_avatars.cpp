@@ -7,9 +7,10 @@
 #include "game/core/audio_manager.h"
 #include "game/core/player_manager.h"
 #include "game/core/translation.h"
+#include "game/core/web_request.h"
 #include "game/platform/payment_manager.h"
+#include "game/popups/avatar_unlock_manager.h"
 #include "game/popups/profile_sprite.h"
-#include "game/web/web_player_manager.h"
 #include "game/widgets/popup_sprite.h"
 
 namespace sanvoria {
@@ -91,39 +92,23 @@ void ProfileSprite::popAskBuyAvatar(int avatar) {
 
 void ProfileSprite::buyAvatar(int avatar, std::int64_t price) {
     if (price > player_.balance) return popNotEnoughChips();
-    Bag bag = PlayerManager::getInstance().bag;
-    bag.unlocked_avatar_indices.push_back(avatar);
-    performUpdateItem(bag, price);
+    showSpinner();
+    AvatarUnlockManager::getInstance().unlock(avatar, price);
     PaymentManager::getInstance().spendVirtualCurrency(base::format("avatar_%d", avatar), price);
+}
+
+void ProfileSprite::followUnlocks() {
+    // An unlock that an earlier popup began goes on without it; this one waits for it too.
+    if (AvatarUnlockManager::getInstance().isUnlocking()) showSpinner();
+    listen(AvatarUnlockManager::ON_AVATAR_UNLOCKED, [this](const engine::Event& outcome) {
+        if (outcome.result() != kSucceeded) return popNetworkProblem();
+        hideSpinner();
+        updateScreen();
+    });
 }
 
 void ProfileSprite::popNotEnoughChips() {
     popNotice(Tag::Refusal, translated("Not enough chips to unlock"));
-}
-
-void ProfileSprite::performUpdateItem(const Bag& bag, std::int64_t price) {
-    showSpinner();
-    request(WebPlayerManager::ON_BAG_UPDATED,
-            {.send = [bag] { WebPlayerManager::getInstance().updateBag(bag); },
-             .done =
-                 [this, bag, price] {
-                     PlayerManager::getInstance().bag = bag;
-                     player_.balance = Utils::substractTwo64WithMinMax(player_.balance, price);
-                     Session::getInstance().save();
-                     performUpdatePlayerInfo();
-                 },
-             .failed = [this] { popNetworkProblem(); }});
-}
-
-void ProfileSprite::performUpdatePlayerInfo() {
-    request(WebPlayerManager::ON_PLAYER_INFO_UPDATED,
-            {.send = [this] { WebPlayerManager::getInstance().updatePlayerInfo(&player_); },
-             .done =
-                 [this] {
-                     hideSpinner();
-                     updateScreen();
-                 },
-             .failed = [this] { popNetworkProblem(); }});
 }
 
 }  // namespace sanvoria
