@@ -1,5 +1,14 @@
+// Each rules benchmark also reports "floors": its time over that of the floor, a loop that reads the same
+// five codes through a table of the deck and adds them up, measured in the same run. Targets: 2.5 floors for
+// the hand type, 5 for a comparison of two hands, 20 for the points of two arrangements and 3,000 for
+// arranging.
+
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <numeric>
+
+#include "allocation_count.h"
 #include "base/diagnostics.h"
 #include "rules/card_notation.h"
 #include "rules/poker_master.h"
@@ -7,19 +16,61 @@
 namespace poker {
 namespace {
 
-/// Times `work` on one random list of cards after another: too many for the branch predictor to learn.
-void overRandomCards(benchmark::State& state, std::size_t cardsEach, auto work) {
-    constexpr std::size_t kLists = 1 << 16;
-    base::Diagnostics::setEnabled(false);
+using Clock = std::chrono::steady_clock;
 
+constexpr std::size_t kLists = 1 << 16;
+
+/// One random list of cards after another: too many for the branch predictor to learn.
+CardList randomLists(std::size_t cardsEach) {
     std::mt19937 random(1);
     CardList all;
     for (std::size_t i = 0; i < kLists; ++i)
         std::ranges::copy(randomCards(cardsEach, random), std::back_inserter(all));
+    return all;
+}
 
-    std::size_t next = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(work(Cards(all).subspan(next++ % kLists * cardsEach, cardsEach)));
+/// Seconds per call of `work` over `calls` lists of `all`, `cardsEach` cards apart.
+double secondsEach(const CardList& all, std::size_t cardsEach, std::int64_t calls, auto work) {
+    const auto start = Clock::now();
+    for (std::int64_t next = 0; next < calls; ++next) {
+        const auto list = Cards(all).subspan(static_cast<std::size_t>(next) % kLists * cardsEach, cardsEach);
+        benchmark::DoNotOptimize(work(list));
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(calls);
+}
+
+double floorSeconds(std::int64_t calls) {
+    static const CardList hands = randomLists(kHandSize);
+    static const auto kTable = [] {
+        std::array<std::uint64_t, kDeckSize> table{};
+        std::iota(table.begin(), table.end(), 1);
+        return table;
+    }();
+    return secondsEach(hands, kHandSize, calls, [](Cards hand) {
+        std::uint64_t sum = 0;
+        for (const CardCode code : take<kHandSize>(hand)) sum += kTable[static_cast<std::size_t>(code)];
+        return sum;
+    });
+}
+
+/// Times `work` on one random list after another, and reports its time in floors and its allocations.
+void overRandomCards(benchmark::State& state, std::size_t cardsEach, auto work) {
+    base::Diagnostics::setEnabled(false);
+    const CardList all = randomLists(cardsEach);
+
+    std::int64_t calls = 0;
+    const std::int64_t allocations = support::allocationCount();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            work(Cards(all).subspan(static_cast<std::size_t>(calls) % kLists * cardsEach, cardsEach)));
+        ++calls;
+    }
+    const double each =
+        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(calls);
+    state.counters["allocations"] =
+        static_cast<double>(support::allocationCount() - allocations) / static_cast<double>(calls);
+    state.counters["floors"] = each / floorSeconds(std::clamp<std::int64_t>(calls, 1 << 20, 1 << 24));
 }
 
 void ClassifyFiveCards(benchmark::State& state) {
@@ -28,15 +79,24 @@ void ClassifyFiveCards(benchmark::State& state) {
 BENCHMARK(ClassifyFiveCards);
 
 void CompareTwoHands(benchmark::State& state) {
-    overRandomCards(state, 2 * kHandSize,
-                    [](Cards both) { return Poker::compare(both.first(kHandSize), both.last(kHandSize)); });
+    overRandomCards(state, 2 * kHandSize, [](Cards both) {
+        return Poker::compare(both.first(kHandSize), both.last(kHandSize), StraightRanking::A2345Low);
+    });
 }
 BENCHMARK(CompareTwoHands);
+
+void CompareTwoArrangements(benchmark::State& state) {
+    overRandomCards(state, 2 * kArrangementSize, [](Cards both) {
+        return Poker::compareAll(both.first(kArrangementSize), both.last(kArrangementSize),
+                                 StraightRanking::A2345Low);
+    });
+}
+BENCHMARK(CompareTwoArrangements);
 
 void ArrangeThirteenCards(benchmark::State& state) {
     overRandomCards(state, kArrangementSize, [](Cards dealt) {
         CardList cards(dealt.begin(), dealt.end());
-        PokerMaster().makeCards(cards);
+        PokerMaster(StraightRanking::A2345Low).makeCards(cards);
         return cards;
     });
 }

@@ -47,6 +47,86 @@ TEST_F(Arranger, KeepsTheCardsAndNeverMisSets) {
     }
 }
 
+/// The arrangement that the arranger's own steps give when every back is tried with a fresh analysis of the
+/// eight cards that it leaves.
+CardList stepByStep(CardList cards, StraightRanking ranking) {
+    PokerMaster steps(ranking);
+    steps.cards13 = cards;
+
+    std::vector<CardList> backs;
+    PokerHand best = TWO_PAIRS;
+    for (std::size_t a = 0; a < cards.size(); ++a)
+        for (std::size_t b = a + 1; b < cards.size(); ++b)
+            for (std::size_t c = b + 1; c < cards.size(); ++c)
+                for (std::size_t d = c + 1; d < cards.size(); ++d)
+                    for (std::size_t e = d + 1; e < cards.size(); ++e) {
+                        CardList hand{cards[a], cards[b], cards[c], cards[d], cards[e]};
+                        const PokerHand type = Poker::calculateHandBy5Cards(hand);
+                        if (type > best) backs.clear(), best = type;
+                        if (type == best) backs.push_back(hand);
+                    }
+
+    CardList chosen = backs.front();
+    PokerHand target = ZITCH;
+    for (const CardList& back : backs) {
+        steps.analyse8(steps.getRemaining(back));
+        if (steps.getMiddleHand() > target) chosen = back, target = steps.getMiddleHand();
+    }
+    steps.analyse8(steps.getRemaining(chosen));
+    CardList tail = chosen, middle = steps.getArrayByPokerHand(target);
+    CardList both = middle;
+    both.insert(both.end(), tail.begin(), tail.end());
+    CardList head = steps.getRemaining(both);
+
+    const auto betterBehind = [&] {
+        if (Poker::compare(middle, tail, ranking) == kFirstWins) middle.swap(tail);
+    };
+    betterBehind();
+    if (Poker::calculateHandBy3Cards(head) == ZITCH) {
+        const PokerHand type = Poker::calculateHandBy5Cards(middle);
+        if (type == ZITCH) PokerMaster::reOrganize(head, middle);
+        if (type == ONE_PAIR) PokerMaster::reOrganizeBigHead(head, middle);
+        if (type == TWO_PAIRS) {
+            if (std::rand() % 2 == 1)
+                PokerMaster::reOrganizePairHead(head, middle);
+            else
+                PokerMaster::reOrganizeBigHead2(head, middle);
+        }
+        betterBehind();
+    }
+    Poker::arrange3(head, Poker::calculateHandBy3Cards(head));
+    Poker::arrange(middle, Poker::calculateHandBy5Cards(middle));
+    Poker::arrange(tail, Poker::calculateHandBy5Cards(tail));
+    head.insert(head.end(), middle.begin(), middle.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+TEST_F(Arranger, FollowsItsStepsOnEveryKindOfDeal) {
+    // Fewer suits deal more flushes and straight flushes; fewer numbers, more fours and full houses.
+    const struct {
+        int suits;
+        int numbers;
+    } decks[] = {{4, 13}, {2, 13}, {4, 5}, {3, 6}};
+    std::mt19937 random(17);
+    for (const auto& [suits, numbers] : decks) {
+        CardList deck;
+        for (int suit = 0; suit < suits; ++suit)
+            for (int number = 0; number < numbers; ++number) deck.push_back(suit * kCardsPerSuit + number);
+        for (const StraightRanking ranking : {StraightRanking::A2345Low, StraightRanking::A2345High}) {
+            for (unsigned deal = 0; deal < 2'000; ++deal) {
+                std::ranges::shuffle(deck, random);
+                CardList arranged(deck.begin(), deck.begin() + kArrangementSize);
+                const CardList dealt = arranged;
+                std::srand(deal);
+                PokerMaster(ranking).makeCards(arranged);
+                std::srand(deal);
+                ASSERT_EQ(arranged, stepByStep(dealt, ranking)) << numbersOf(dealt);
+            }
+        }
+    }
+}
+
 TEST_F(Arranger, StrengthensTheFrontAsFarAsTheMiddleAllows) {
     EXPECT_THAT(outcomes("5 5 5 5 2 3 7 8 T J Q A 4"), ElementsAre("TJQ 3478A 25555"));
     EXPECT_THAT(outcomes("2s 4s 6s 8s Ts 3h 3d Kh Qd 9c 7h 5d Ac"), ElementsAre("QKA 33579 2468T"));
