@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,8 @@ public:
 
     /// One step, for every frame of the table screen. It sends at most one request.
     void run();
-    /// How long ago the service began the current phase, by its own clock; 0 when it has not said.
-    int secondsIntoPhase() const;
+    /// How long ago the service began the current phase, by its own clock; none when it has not said.
+    std::optional<int> secondsIntoPhase() const;
 
     // Polling. `notify` announces an accepted answer even when it leaves the state as it was.
 

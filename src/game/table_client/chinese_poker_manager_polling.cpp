@@ -39,7 +39,7 @@ void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify) {
     // After time in the background, the same state may be that of another deal, or be nearly over.
     const bool isNewPhase = game.state != lastAnnouncedState || game.game_index != formerDeal;
     if (isNewPhase) {
-        const int lag = secondsIntoPhase();
+        const int lag = secondsIntoPhase().value_or(0);
         stateSeenTime = base::now() - (lag > kLongestLag ? lag : 0);
     }
     sendNotificationIfNeeded(notify || isNewPhase);

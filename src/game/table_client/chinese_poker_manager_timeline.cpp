@@ -76,8 +76,8 @@ void ChinesePokerManager::run() {
     }
 }
 
-int ChinesePokerManager::secondsIntoPhase() const {
-    if (game.state_changed_at == 0) return 0;
+std::optional<int> ChinesePokerManager::secondsIntoPhase() const {
+    if (game.state_changed_at == 0) return std::nullopt;
     return Utils::intFromInt64(static_cast<std::int64_t>(base::now()) - clockSkew - game.state_changed_at);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/audio_manager.h"
@@ -111,7 +112,8 @@ private:
     void setUpProgressSprite(int target, float start);
     void removeProgressSprite();
     /// Of the betting or the arranging, by the service's clock.
-    int secondsLeftInPhase() const;
+    /// None when the service has not said when the phase began.
+    std::optional<int> secondsLeftInPhase() const;
     /// For a user who has not seen the phase begin.
     void showTimeLeft();
     /// A countdown stands still in the background, but the service's time does not.

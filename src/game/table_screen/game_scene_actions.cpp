@@ -174,7 +174,8 @@ void GameScene::onSetUpCardButton(SetUpCardSprite& layer) {
     closeLayer(layer);
     // When the service has stopped waiting, it has played the cards for the user.
     constexpr int kServiceGraceSeconds = 10;
-    if (game_.state != State::SET_UP_CARD || secondsLeftInPhase() <= -kServiceGraceSeconds) return;
+    const auto left = secondsLeftInPhase();
+    if (game_.state != State::SET_UP_CARD || (left && *left <= -kServiceGraceSeconds)) return;
     client_.setUpCards(user_.player_id, layer.declaredNatural, layer.cards);
     performSetUpCards(user_.player_id, layer.declaredNatural, layer.cards);
 }

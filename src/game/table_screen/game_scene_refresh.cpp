@@ -169,14 +169,17 @@ void GameScene::removeProgressSprite() {
     if (progressSprite_) std::exchange(progressSprite_, nullptr)->removeFromParent();
 }
 
-int GameScene::secondsLeftInPhase() const {
+std::optional<int> GameScene::secondsLeftInPhase() const {
+    const std::optional<int> into = client_.secondsIntoPhase();
+    if (!into) return std::nullopt;
     const std::int64_t length =
         (game_.state == State::WAIT_BET ? poker::kBetting : poker::kArranging).seconds;
-    return Utils::intFromInt64(length - client_.secondsIntoPhase());
+    return Utils::intFromInt64(length - *into);
 }
 
 void GameScene::showTimeLeft() {
-    if (const int left = secondsLeftInPhase(); left > 0) setUpProgressSprite(left, 0);
+    // A full countdown would be a guess.
+    if (const auto left = secondsLeftInPhase(); left && *left > 0) setUpProgressSprite(*left, 0);
 }
 
 void GameScene::catchUpCountdown() {
@@ -184,8 +187,9 @@ void GameScene::catchUpCountdown() {
     if (auto* layer = static_cast<SetUpCardSprite*>(findPopup(Tag::SetUpCard)); layer && !countdown) {
         countdown = layer->progressSprite;
     }
-    if (!countdown) return;
-    const float lag = countdown->secondsLeft() - static_cast<float>(secondsLeftInPhase());
+    const auto left = secondsLeftInPhase();
+    if (!countdown || !left) return;
+    const float lag = countdown->secondsLeft() - static_cast<float>(*left);
     if (lag > ChinesePokerManager::kLongestLag) countdown->setProgress(countdown->elapsed + lag);
 }
 

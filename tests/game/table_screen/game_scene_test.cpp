@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <utility>
+
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
 #include "game/table_screen/widgets/progress_sprite.h"
@@ -38,17 +41,31 @@ TEST(GameScene, ShowsEveryStateOfATableThatMakesNoSense) {
 }
 
 TEST(GameScene, AWatchersCountdownFollowsTheServicesClock) {
-    for (const auto& [secondsAgo, left] :
-         {std::pair{poker::kBetting.seconds - 5, 5}, {poker::kBetting.seconds, 0}}) {
+    constexpr int kBet = poker::kBetting.seconds;
+    constexpr int kArrange = poker::kArranging.seconds;
+    struct Case {
+        State state;
+        /// By the service's clock; none when the table does not say when its state changed.
+        std::optional<int> secondsAgo;
+        int left;
+    };
+    const Case cases[] = {{State::WAIT_BET, kBet - 5, 5},
+                          {State::WAIT_BET, kBet, 0},
+                          {State::SET_UP_CARD, 25, kArrange - 25},
+                          {State::WAIT_BET, {}, 0},
+                          {State::SET_UP_CARD, {}, 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
         support::GameDriver game;
         game.passGate();
         auto& client = ChinesePokerManager::getInstance();
         client.clockSkew = 1000;
-        client.game.state = State::WAIT_BET;
-        client.game.state_changed_at = static_cast<std::int64_t>(base::now()) - 1000 - secondsAgo;
+        client.game.state = test.state;
+        client.game.state_changed_at =
+            test.secondsAgo ? static_cast<std::int64_t>(base::now()) - 1000 - *test.secondsAgo : 0;
         game.show<GameScene>();
         const auto* countdown = game.find<ProgressSprite>();
-        EXPECT_EQ(countdown ? countdown->target : 0, left);
+        EXPECT_EQ(countdown ? countdown->target : 0, test.left);
     }
 }
 
