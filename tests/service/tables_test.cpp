@@ -5,6 +5,7 @@
 #include "rules/house_rules.h"
 #include "service/fixture.h"
 #include "service/storage/schema.h"
+#include "service/tables/card_room.h"
 
 namespace service {
 namespace {
@@ -426,6 +427,33 @@ TEST_F(Tables, TheChatKeepsItsLastLinesNewestFirst) {
     EXPECT_EQ(history.root().at(49)["message"].asString(), "11");
 }
 
+TEST_F(Tables, OnlyThoseWhoHaveEnteredTheTableMaySpeakThere) {
+    RemotePlayer cy(services, "Cy"), di(services, "Di");
+    const auto sayAt = [&](RemotePlayer& speaker, TableId id) {
+        const JsonObject line = JsonObject().add("game_id", id).add("message", "Hi");
+        return speaker.post("chinese-poker-games/send-message", line).status;
+    };
+    EXPECT_EQ(sayAt(cy, table), 403) << "never entered";
+    EXPECT_EQ(sayAt(cy, 4711), 404);
+    ASSERT_EQ(di.sit(table, 2), 200);
+    EXPECT_EQ(seatAt(ann.table(), 2)["waiting_user"]["name"].asString(), "Di");
+    EXPECT_EQ(sayAt(ann, table), 200) << "seated";
+    EXPECT_EQ(sayAt(bob, table), 200) << "watching";
+    EXPECT_EQ(sayAt(di, table), 200) << "waiting for a seat";
+
+    bob.watch(cy.findTable(1));
+    EXPECT_EQ(sayAt(bob, table), 403) << "watching another table";
+    EXPECT_EQ(ann.quit(), 200);
+    EXPECT_EQ(sayAt(ann, table), 403) << "gone";
+    ASSERT_EQ(cy.watch(table), 200);
+    pass(CardRoom::kWatchSeconds + 1);
+    EXPECT_EQ(sayAt(cy, table), 403) << "has not looked for long";
+    cy.table();
+    EXPECT_EQ(sayAt(cy, table), 200);
+
+    const Answer history = cy.post("messages", JsonObject().add("game_id", table));
+    EXPECT_EQ(history.root().size(), 4u);
+}
 TEST(Dealer, CanPutAnyCardOnTopOfAWholeDeck) {
     Dealer dealer;
     std::set<poker::CardCode> tops;

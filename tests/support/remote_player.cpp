@@ -115,8 +115,13 @@ service::TableId RemotePlayer::findTable(int schemeId) {
         .asInt();
 }
 
+int RemotePlayer::watch(service::TableId table) {
+    table_ = table;
+    return act("enter");
+}
+
 int RemotePlayer::sit(service::TableId table, int position) {
-    watch(table);
+    table_ = table;
     return act("sit", JsonObject().add("position", position));
 }
 

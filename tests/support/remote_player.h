@@ -60,8 +60,9 @@ public:
 
     /// The table that the services would send him to.
     service::TableId findTable(int schemeId = 0);
-    /// Makes it the table that everything below is about; so does `sit`.
-    void watch(service::TableId table) { table_ = table; }
+    /// Enters the table as an onlooker, and makes it the table that everything below is about; so does
+    /// `sit`. Gives the answer's status.
+    int watch(service::TableId table);
     int sit(service::TableId table, int position);
     int bet(service::Chips amount);
     int arrange(const poker::CardList& cards, poker::NaturalType natural = poker::NaturalType::NO_NATURAL);

@@ -44,8 +44,11 @@ void TableApi::addRoutes(Router& router) {
     addChatRoutes(router);
 
     for (const std::string_view name : {"enter", "get-game"}) {
-        router.query(gamePath(name), Members,
-                     [this](const Call& call) { return show(tableOf(call), call.caller); });
+        router.query(gamePath(name), Members, [this](const Call& call) {
+            Table& table = tableOf(call);
+            room_.look(call.caller, table.id(), base::now());
+            return show(table, call.caller);
+        });
     }
     router.deferred(gamePath("get"), Members, std::bind_front(&TableApi::holdPoll, this));
 }
@@ -87,8 +90,12 @@ void TableApi::addPlayRoutes(Router& router) {
 }
 
 void TableApi::addChatRoutes(Router& router) {
+    // Only somebody who has entered the table speaks there.
     router.command(gamePath("send-message"), Members, [this](const Call& call) {
-        chat_.say(tableOf(call).id(), call.caller, call.text("message", kChatBytes));
+        const std::string line = call.text("message", kChatBytes);
+        const TableId id = tableOf(call).id();
+        require(room_.isAt(call.caller, id), Fault::Forbidden, "enter the table first");
+        chat_.say(id, call.caller, line);
     });
     router.query("messages", Members, [this](const Call& call) {
         base::JsonArray history;
@@ -106,7 +113,9 @@ void TableApi::addChatRoutes(Router& router) {
 void TableApi::holdPoll(const Call& call, const Reply& reply) {
     const Table& table = tableOf(call);
     const double deadline = base::now() + call.int32("timeout", kPollSeconds);
-    polls_.push_back({&table, call.caller, knownStamp(call, table), deadline, reply});
+    const std::int64_t known = knownStamp(call, table);
+    room_.look(call.caller, table.id(), deadline);
+    polls_.push_back({&table, call.caller, known, deadline, reply});
 }
 
 void TableApi::releasePolls() {

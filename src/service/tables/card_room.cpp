@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "service/refusal.h"
 
@@ -91,6 +92,22 @@ void CardRoom::sit(UserId user, TableId id, int position) {
 
 void CardRoom::quit(UserId user, TableId id) {
     if (tables_.contains(id)) table(id).quit(user);
+    if (const auto watch = watches_.find(user); watch != watches_.end() && watch->second.table == id)
+        watches_.erase(watch);
+}
+
+void CardRoom::look(UserId user, TableId id, double until) {
+    table(id);
+    watches_[user] = {id, until};
+}
+
+bool CardRoom::isAt(UserId user, TableId id) const {
+    const auto found = tables_.find(id);
+    if (found == tables_.end()) return false;
+    if (found->second.hosts(user)) return true;
+    const auto watch = watches_.find(user);
+    return watch != watches_.end() && watch->second.table == id &&
+           base::now() <= watch->second.until + kWatchSeconds;
 }
 
 void CardRoom::advance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "service/accounts/accounts.h"
@@ -12,6 +13,9 @@ namespace service {
 /// process; who sits where and a deal in progress do not.
 class CardRoom {
 public:
+    /// How long a look at a table lets the one who looked speak there. Longer than a long-poll.
+    static constexpr double kWatchSeconds = 120;
+
     CardRoom(Database& database, Accounts& accounts, Dealer& dealer);
 
     /// Refuses an unknown id.
@@ -31,7 +35,14 @@ public:
 
     /// Seats the user, who thereby quits any other table.
     void sit(UserId user, TableId id, int position);
+    /// Also ends his watching it.
     void quit(UserId user, TableId id);
+
+    /// The user watches the table until `kWatchSeconds` after `until`: one table at a time. Refuses an
+    /// unknown id.
+    void look(UserId user, TableId id, double until);
+    /// Whether the user sits, waits or watches there.
+    bool isAt(UserId user, TableId id) const;
 
     /// Runs the tables' timers, hands them the accounts' changes, and lets the accounts that are being
     /// deleted go once their cards are scored.
@@ -42,6 +53,11 @@ public:
     void reserveStamp(const Table& table);
 
 private:
+    struct Watch {
+        TableId table;
+        double until;
+    };
+
     void add(TableId id, int schemeId, std::int64_t stampedUntil);
     void followAccounts();
     void completeRetirements();
@@ -51,6 +67,7 @@ private:
     Dealer& dealer_;
     std::map<TableId, Table> tables_;
     std::map<TableId, std::int64_t> stampedUntil_;
+    std::unordered_map<UserId, Watch> watches_;
 };
 
 }  // namespace service
