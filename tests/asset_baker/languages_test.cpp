@@ -5,7 +5,18 @@
 namespace asset_baker {
 namespace {
 
-using Languages = Bakery;
+/// The pictures' list of languages names the files of texts.
+class Languages : public Bakery {
+protected:
+    Languages() {
+        addSource("pictures/templates/block.svg", R"(<svg width="4" height="2"/>)");
+        nameFiles(R"(<row texts="en.json"/><row texts="cn.json"/><row texts="ct.json"/>)");
+    }
+
+    void nameFiles(const std::string& rows) {
+        addSource("pictures/palette.xml", R"(<pictures><list id="languages">)" + rows + "</list></pictures>");
+    }
+};
 
 TEST_F(Languages, AreBakedOnlyWhenTheyAgreeAndFit) {
     const std::string sound = R"({"Prize": "你赢得了 %%s", "Name": "阿健"})";
@@ -33,6 +44,20 @@ TEST_F(Languages, AreBakedOnlyWhenTheyAgreeAndFit) {
         EXPECT_THAT(bakeWith(planLanguages), testing::StartsWith(std::string("cn.json: ") + error));
     }
     EXPECT_EQ(readFile(baked + "cn.json"), sound);
+}
+
+TEST_F(Languages, AreThoseThatThePicturesAreDrawnIn) {
+    addSource("languages/boxes.json", R"([{"name": "message box", "size": 40, "width": 539, "lines": 3}])");
+    addSource("languages/cn.json", R"({"Name": "健"})");
+    addSource("languages/en.json", R"({"Name": "Ken", "Age": "Age"})");
+    addSource("languages/ct.json", R"({"Name": "健"})");
+
+    nameFiles(R"(<row texts="cn.json"/><row texts="en.json"/>)");
+    EXPECT_THAT(bakeWith(planLanguages), testing::StartsWith(R"(en.json: "Age" is not a key of cn.json)"));
+    nameFiles(R"(<row texts="cn.json"/><row texts="ct.json"/><row texts="id.json"/>)");
+    EXPECT_THAT(bakeWith(planLanguages), testing::StartsWith("id.json: cannot read"));
+    nameFiles("");
+    EXPECT_THROW(planLanguages(sources), BakeError);
 }
 
 }  // namespace

@@ -90,13 +90,17 @@ void PictureSources::addList(pugi::xml_node list) {
     }
 }
 
+const std::vector<Values>& PictureSources::list(const std::string& id) const {
+    if (!lists_.contains(id)) throw BakeError(base::format("there is no list \"%s\"", id));
+    return lists_.at(id);
+}
+
 std::vector<Values> PictureSources::rowsOf(const std::string& term) const {
     const std::size_t split = term.find_first_of("=[");
     const std::string name = term.substr(0, split);
     if (split != term.npos && term[split] == '=') return count(name, parseRange(term.substr(split + 1)));
-    if (!lists_.contains(name)) throw BakeError(base::format("there is no list \"%s\"", name));
 
-    const std::vector<Values>& list = lists_.at(name);
+    const std::vector<Values>& list = this->list(name);
     if (split == term.npos) return list;
     // A part that ran past the list and were cut short would leave a new row without its pictures.
     const Range part = parseRange(term.substr(split + 1));

@@ -26,6 +26,8 @@ public:
     /// The root element of a template; its attributes are the template's default values.
     pugi::xml_node findTemplate(const std::string& name) const;
 
+    /// The rows of a declared list, each with the list's own values.
+    const std::vector<Values>& list(const std::string& id) const;
     /// The values of each repetition that the element's `each` asks for, and that its `if` lets pass. `each`
     /// names lists ("cities"), parts of lists ("cities[0..2]") and counters ("frame=0..22"); several
     /// multiply.

@@ -4,6 +4,7 @@
 
 #include "asset_baker/files.h"
 #include "asset_baker/fonts/typeset_text.h"
+#include "asset_baker/pictures/sources.h"
 #include "base/format.h"
 
 namespace asset_baker {
@@ -42,14 +43,14 @@ int countPlaceholders(const std::string& key, std::string_view text) {
     return count;
 }
 
-void requireSameKeysAndPlaceholders(const Table& table, const Table& english) {
-    for (const auto& [key, text] : english) {
+void requireSameKeysAndPlaceholders(const Table& table, const Table& first, const std::string& firstName) {
+    for (const auto& [key, text] : first) {
         if (!table.contains(key)) reject(key, "is missing");
     }
     for (const auto& [key, text] : table) {
-        if (!english.contains(key)) reject(key, "is not a key of en.json");
-        if (countPlaceholders(key, text) != countPlaceholders(key, english.at(key))) {
-            reject(key, "has other placeholders than in en.json");
+        if (!first.contains(key)) reject(key, "is not a key of " + firstName);
+        if (countPlaceholders(key, text) != countPlaceholders(key, first.at(key))) {
+            reject(key, "has other placeholders than in " + firstName);
         }
     }
 }
@@ -75,21 +76,31 @@ void requireFit(const Table& table, base::Json boxes) {
     }
 }
 
+/// The file of each language that the pictures are drawn in; the first is the one that the others follow.
+std::vector<std::string> textFiles(const std::string& sources) {
+    std::vector<std::string> files;
+    for (const Values& language : PictureSources(sources + "pictures/").list("languages"))
+        files.push_back(language.text("texts"));
+    if (files.empty()) throw BakeError("the pictures name no language");
+    return files;
+}
+
 }  // namespace
 
 Jobs planLanguages(const std::string& sources) {
-    const std::string english = sources + "languages/en.json";
+    const std::vector<std::string> files = textFiles(sources);
+    const std::string first = sources + "languages/" + files.front();
     const std::string boxes = sources + "languages/boxes.json";
     Jobs jobs;
-    for (const std::string name : {"en.json", "cn.json", "ct.json"}) {
+    for (const std::string& name : files) {
         const std::string path = sources + "languages/" + name;
         const auto bake = [=](const std::string& folder) {
             const Table table = readTable(path);
-            requireSameKeysAndPlaceholders(table, readTable(english));
+            requireSameKeysAndPlaceholders(table, readTable(first), files.front());
             requireFit(table, readJson(boxes).root());
             writeFile(folder + name, readFile(path));
         };
-        jobs.push_back({.name = name, .inputs = {path, english, boxes}, .outputs = {name}, .bake = bake});
+        jobs.push_back({.name = name, .inputs = {path, first, boxes}, .outputs = {name}, .bake = bake});
     }
     return jobs;
 }

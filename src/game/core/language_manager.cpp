@@ -3,23 +3,13 @@
 #include "base/json.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/missing_assets.h"
+#include "game/core/languages.h"
 #include "game/core/session.h"
 
 namespace sanvoria {
-namespace {
-
-const char* fileOf(Settings::Language language) {
-    switch (language) {
-        case Settings::Language::SIMPLIFIED_CHINESE: return "cn.json";
-        case Settings::Language::TRADITIONAL_CHINESE: return "ct.json";
-        default: return "en.json";
-    }
-}
-
-}  // namespace
 
 void LanguageManager::refresh() {
-    const char* file = fileOf(Session::getInstance().settings.language);
+    const std::string_view file = languageOf(Session::getInstance().settings.language).file;
     const auto document =
         base::JsonDocument::parseObject(engine::FileSystem::getInstance().readAsset(file).value_or(""));
     if (!document) return;

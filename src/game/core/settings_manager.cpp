@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/json_writer.h"
 #include "engine/storage/stored_settings.h"
+#include "game/core/languages.h"
 
 namespace sanvoria {
 namespace {
@@ -42,6 +43,17 @@ void read(base::Json json, double& time) {
 template <class IntegerOrEnum>
 void read(base::Json json, IntegerOrEnum& number) {
     number = static_cast<IntegerOrEnum>(json.asInt());
+}
+
+/// A language or voice that the game does not offer, as a later version might have stored, is not chosen yet.
+void read(base::Json json, Settings::Language& language) {
+    const auto stored = static_cast<Settings::Language>(json.asInt());
+    language = findLanguage(stored) ? stored : Settings::Language::LANGUAGE_NOT_SET;
+}
+
+void read(base::Json json, Settings::VoiceOver& voice) {
+    const auto stored = static_cast<Settings::VoiceOver>(json.asInt());
+    voice = findLanguage(stored) ? stored : Settings::VoiceOver::VOICE_OVER_NOT_SET;
 }
 
 Settings settingsFrom(base::Json json) {

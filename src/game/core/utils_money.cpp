@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "base/format.h"
+#include "game/core/languages.h"
 #include "game/core/utils.h"
 
 namespace sanvoria {
@@ -13,11 +14,10 @@ constexpr std::uint64_t kLongFormFrom = 1'000'000'000;
 
 constexpr const char* kWesternUnits[] = {"K", "M", "B", "T", "Q", "Qi"};
 
-constexpr struct {
-    long double divisor;
-    const char* simplified;
-    const char* traditional;
-} kChineseUnits[] = {{1e4L, "万", "萬"}, {1e8L, "亿", "億"}, {1e12L, "兆", "兆"}, {1e16L, "京", "京"}};
+/// Each divides the amount itself. Each script has its own first two units; both write the last two alike.
+constexpr long double kChineseDivisors[] = {1e4L, 1e8L, 1e12L, 1e16L};
+constexpr std::string_view kTrillion = "兆";
+constexpr std::string_view kTenQuadrillion = "京";
 
 /// Unsigned, because the smallest amount has no positive counterpart.
 std::uint64_t magnitude(std::int64_t amount) {
@@ -36,22 +36,21 @@ std::string groupedDigits(std::int64_t amount) {
     return digits;
 }
 
-bool isChinese(Language language) {
-    return language == Language::SIMPLIFIED_CHINESE || language == Language::TRADITIONAL_CHINESE;
-}
-
 struct Scaled {
     long double quotient = 0;
-    const char* unit = "";
+    std::string_view unit;
 };
 
 /// The magnitude in the smallest unit that holds it. That is judged before rounding, so 999,999 is "1000.0K".
-Scaled scale(std::int64_t amount, Language language) {
+Scaled scale(std::int64_t amount, const MoneyUnits& money) {
     const auto whole = static_cast<long double>(magnitude(amount));
     Scaled scaled{whole};
-    if (isChinese(language)) {
-        for (const auto& [divisor, simplified, traditional] : kChineseUnits) {
-            scaled = {whole / divisor, language == Language::SIMPLIFIED_CHINESE ? simplified : traditional};
+    if (money.chinese()) {
+        const std::string_view units[] = {money.tenThousand, money.hundredMillion, kTrillion,
+                                          kTenQuadrillion};
+        static_assert(std::size(units) == std::size(kChineseDivisors));
+        for (std::size_t step = 0; step < std::size(units); ++step) {
+            scaled = {whole / kChineseDivisors[step], units[step]};
             if (scaled.quotient < 10'000) break;
         }
     } else {
@@ -79,14 +78,15 @@ std::string Utils::convertToSignedDollar(std::int64_t amount, bool shorten) {
 
 std::string Utils::convertToShortDollar(std::int64_t amount, bool plus, Language language) {
     if (magnitude(amount) < kShortFormFrom) return sign(amount, plus) + std::to_string(magnitude(amount));
-    const auto [quotient, unit] = scale(amount, language);
-    return base::format(isChinese(language) ? "%s$%.1Lf%s" : "%s%.1Lf%s", sign(amount, plus), quotient, unit);
+    const MoneyUnits& money = languageOf(language).money;
+    const auto [quotient, unit] = scale(amount, money);
+    return base::format(money.chinese() ? "%s$%.1Lf%s" : "%s%.1Lf%s", sign(amount, plus), quotient, unit);
 }
 
 std::string Utils::convertToLongDollar(std::int64_t amount, bool plus, Language language) {
     if (magnitude(amount) < kLongFormFrom)
         return plus ? convertToSignedDollar(amount) : convertToDollar(amount);
-    const auto [quotient, unit] = scale(amount, language);
+    const auto [quotient, unit] = scale(amount, languageOf(language).money);
     return base::format("%s$%.7Lf%s", sign(amount, plus), quotient, unit);
 }
 

@@ -1,5 +1,6 @@
 #include "game/popups/choice_popup.h"
 
+#include "game/core/languages.h"
 #include "game/core/translation.h"
 
 namespace sanvoria {
@@ -35,12 +36,20 @@ void ChoicePopup::addChoices(std::string_view heading, float y, Wording wording,
 }
 
 void ChoicePopup::addLanguageChoices(float y, const std::function<void()>& then) {
-    using enum Settings::Language;
-    Settings::Language& language = Session::getInstance().settings.language;
-    addChoices("language_title.png", y, Wording::Fixed,
-               {{"e_english", language, ENGLISH, then},
-                {"s_simplified_chinese", language, SIMPLIFIED_CHINESE, then},
-                {"c_traditional_chinese", language, TRADITIONAL_CHINESE, then}});
+    Settings::Language& setting = Session::getInstance().settings.language;
+    std::vector<Choice> choices;
+    for (const OfferedLanguage& language : kLanguages)
+        choices.emplace_back(std::string(language.prefix).append(language.name), setting, language.setting,
+                             then);
+    addChoices("language_title.png", y, Wording::Fixed, choices);
+}
+
+void ChoicePopup::addVoiceChoices(float y) {
+    Settings::VoiceOver& setting = Session::getInstance().settings.voice_over;
+    std::vector<Choice> choices;
+    for (const OfferedLanguage& language : kLanguages)
+        choices.emplace_back(std::string(language.voiceName), setting, language.voice);
+    addChoices("voice_over_title.png", y, Wording::Translated, choices);
 }
 
 engine::ButtonFaces ChoicePopup::facesOf(const Choice& choice, Wording wording) {

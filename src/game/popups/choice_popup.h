@@ -12,13 +12,13 @@ protected:
         /// The button of one value of a setting, which must outlive the popup. Its pictures are the stem with
         /// "_off.png" and "_on.png"; `then` follows every press.
         template <class Value>
-        Choice(std::string_view stem, Value& setting, Value value, std::function<void()> then = {})
-            : stem(stem),
+        Choice(std::string stem, Value& setting, Value value, std::function<void()> then = {})
+            : stem(std::move(stem)),
               holds([&setting, value] { return setting == value; }),
               choose([&setting, value] { setting = value; }),
               then(std::move(then)) {}
 
-        std::string_view stem;
+        std::string stem;
         std::function<bool()> holds;
         std::function<void()> choose;
         std::function<void()> then;
@@ -32,8 +32,10 @@ protected:
 
     /// The heading at that height, and beneath it the buttons, two to a line.
     void addChoices(std::string_view heading, float y, Wording wording, const std::vector<Choice>& choices);
-    /// The three languages, each in its own script.
+    /// The languages, each in its own script.
     void addLanguageChoices(float y, const std::function<void()>& then = {});
+    /// The voices of the languages, in the user's language.
+    void addVoiceChoices(float y);
 
 private:
     static engine::ButtonFaces facesOf(const Choice& choice, Wording wording);

@@ -1,22 +1,15 @@
 #include "game/popups/language_popup.h"
 
 #include "game/core/language_manager.h"
+#include "game/core/languages.h"
 #include "game/core/session.h"
 
 namespace sanvoria {
 namespace {
 
-using enum Settings::Language;
-using enum Settings::VoiceOver;
-
-Settings::VoiceOver voiceOverOf(Settings::Language language) {
-    if (language == SIMPLIFIED_CHINESE) return MANDARIN;
-    return language == TRADITIONAL_CHINESE ? CANTONESE : ENGLISH_VOICE_OVER;
-}
-
 void adoptLanguage() {
     Session& session = Session::getInstance();
-    session.settings.voice_over = voiceOverOf(session.settings.language);
+    session.settings.voice_over = languageOf(session.settings.language).voice;
     LanguageManager::getInstance().refresh();
     session.save();
 }
@@ -25,8 +18,8 @@ void adoptLanguage() {
 
 LanguagePopup::LanguagePopup() : ChoicePopup("settings_title.png") {
     Settings& settings = Session::getInstance().settings;
-    if (settings.language == LANGUAGE_NOT_SET) {
-        settings.language = ENGLISH;
+    if (settings.language == Settings::Language::LANGUAGE_NOT_SET) {
+        settings.language = kDefaultLanguage.setting;
         adoptLanguage();
     }
     loadSheets({"settings", "emblem"});

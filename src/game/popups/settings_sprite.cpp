@@ -2,6 +2,7 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/language_manager.h"
+#include "game/core/languages.h"
 #include "game/core/session.h"
 
 namespace sanvoria {
@@ -18,21 +19,18 @@ void startMusic() {
 }  // namespace
 
 SettingsSprite::SettingsSprite() : ChoicePopup("settings_title.png") {
-    using enum Settings::Language;
-    using enum Settings::VoiceOver;
     Settings& settings = Session::getInstance().settings;
-    if (settings.language == LANGUAGE_NOT_SET) settings.language = ENGLISH;
-    if (settings.voice_over == VOICE_OVER_NOT_SET) settings.voice_over = ENGLISH_VOICE_OVER;
+    if (settings.language == Settings::Language::LANGUAGE_NOT_SET)
+        settings.language = kDefaultLanguage.setting;
+    if (settings.voice_over == Settings::VoiceOver::VOICE_OVER_NOT_SET)
+        settings.voice_over = kDefaultLanguage.voice;
 
     loadSheets({"settings"});
     addButton({.faces = buttonFaces("back"),
                .onPress = [this] { onContinueButton(); },
                .placement = {.at = kBottomAt, .size = {82, 82}}});
     addLanguageChoices(350);
-    addChoices("voice_over_title.png", 140, Wording::Translated,
-               {{"english", settings.voice_over, ENGLISH_VOICE_OVER},
-                {"mandarin", settings.voice_over, MANDARIN},
-                {"cantonese", settings.voice_over, CANTONESE}});
+    addVoiceChoices(140);
     addChoices("sound_effect_title.png", -70, Wording::Translated,
                {{"off", settings.sound_effect_on, false}, {"on", settings.sound_effect_on, true}});
     addChoices("background_music_title.png", -220, Wording::Translated,

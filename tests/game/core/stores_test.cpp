@@ -163,5 +163,21 @@ TEST_F(SettingsStore, ReadsAPartialDocumentWithoutRewritingIt) {
     EXPECT_EQ(stored().getString("settings"), document);
 }
 
+TEST_F(SettingsStore, TakesALanguageOrVoiceThatTheGameDoesNotOfferAsNotYetChosen) {
+    using enum Settings::Language;
+    using enum Settings::VoiceOver;
+    const std::tuple<const char*, Settings::Language, Settings::VoiceOver> cases[] = {
+        {R"({"settings":{"language":3,"voice_over":2}})", TRADITIONAL_CHINESE, MANDARIN},
+        {R"({"settings":{"language":4,"voice_over":5}})", LANGUAGE_NOT_SET, VOICE_OVER_NOT_SET},
+        {R"({"settings":{"language":-1,"voice_over":3}})", LANGUAGE_NOT_SET, CANTONESE},
+        {R"({"settings":{"language":1,"voice_over":4}})", ENGLISH, VOICE_OVER_NOT_SET},
+    };
+    for (const auto& [document, language, voice] : cases) {
+        const Settings loaded = loadFrom(document);
+        EXPECT_EQ(loaded.language, language) << document;
+        EXPECT_EQ(loaded.voice_over, voice) << document;
+    }
+}
+
 }  // namespace
 }  // namespace sanvoria

@@ -26,13 +26,12 @@ TEST(Utils, CountsDownAndCountsYears) {
 }
 
 TEST(Utils, PrefixesNamesByLanguageAndFallsBackToEnglish) {
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {-1, "e_x", "e_x"}, {0, "e_x", "e_x"},  {1, "e_x", "e_x"},   {2, "s_x", "s_x"}, {3, "c_x", "c_x"},
-        {4, "i_x", "i_x"},  {5, "e_x", "tl_x"}, {6, "e_x", "ceb_x"}, {7, "e_x", "e_x"},
-    };
-    for (const auto& [number, picture, voice] : cases) {
-        EXPECT_EQ(Utils::translate("x", Settings::Language{number}), picture) << number;
-        EXPECT_EQ(Utils::translateVoiceOver("x", Settings::VoiceOver{number}), voice) << number;
+    // Beyond the languages that the game offers there are neither pictures nor voices.
+    const std::pair<int, const char*> cases[] = {{-1, "e_x"}, {0, "e_x"}, {1, "e_x"}, {2, "s_x"},
+                                                 {3, "c_x"},  {4, "e_x"}, {5, "e_x"}, {6, "e_x"}};
+    for (const auto& [number, name] : cases) {
+        EXPECT_EQ(Utils::translate("x", Settings::Language{number}), name) << number;
+        EXPECT_EQ(Utils::translateVoiceOver("x", Settings::VoiceOver{number}), name) << number;
     }
 }
 
