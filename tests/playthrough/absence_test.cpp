@@ -45,15 +45,16 @@ protected:
 };
 
 TEST_F(Absence, TheCountdownsShowTheTimeThatIsReallyLeft) {
+    // The phase began a little before the onlooker saw it.
     stayAwayUntil(Phase::WaitBet, 0, 15);
     game.step();
-    EXPECT_NEAR(secondsLeft(), 14, 2);
+    EXPECT_NEAR(secondsLeft(), poker::kBetting.seconds - 15 - 1, 2);
 
     player.bet();
     game.waitFor<SetUpCardSprite>();
     stayAwayUntil(Phase::SetUpCard, 0, 40);
     game.step();
-    EXPECT_NEAR(secondsLeft(), 20, 2);
+    EXPECT_NEAR(secondsLeft(), poker::kArranging.seconds - 40, 2);
 }
 
 TEST_F(Absence, ABetOnTheTableIsConfirmedWhenTheCountdownRunsOut) {
@@ -127,7 +128,7 @@ TEST_F(Absence, WhoHasLostHisSeatSitsDownToAFullCountdown) {
     player.sit(2);
     game.tap("chip_100");
     EXPECT_NEAR(secondsLeft(), poker::kBetting.seconds, 1);
-    game.run(25);
+    game.run(poker::kBetting.seconds - 5);
     EXPECT_EQ(game.services().count("confirm-bet"), 0U) << "by the timer of the deal that he left";
 }
 

@@ -346,7 +346,7 @@ TEST_F(Tables, ADealThatCannotBeBookedMovesNoChipsUntilItCan) {
     database.runScript(
         "CREATE TRIGGER trouble BEFORE UPDATE ON users WHEN old.name = 'Bob' BEGIN SELECT RAISE(FAIL, 'disk "
         "full'); END");
-    pass(70);
+    pass(poker::kArranging.servedSeconds());
     EXPECT_EQ(ann.phase(), Phase::SetUpCard);
     EXPECT_EQ(ann.balance(), before);
 
