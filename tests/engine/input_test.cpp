@@ -124,6 +124,23 @@ TEST_F(List, RecyclesItsRowsAsItGlidesAndSpringsBackFromItsEnds) {
     EXPECT_EQ(log, "") << "a drag is no tap";
 }
 
+TEST_F(List, KeepsTheLoopRunningOnlyWhileItMoves) {
+    const auto movesOn = [this] {
+        stage.step();
+        return stage.director().secondsToNextFrame() == 0;
+    };
+    stage.run(1);
+    stage.capture();
+    EXPECT_FALSE(movesOn());
+    stage.drag(kMiddle, kMiddle + Point{0, 400}, 0.2);
+    EXPECT_TRUE(movesOn()) << "gliding";
+    stage.run(10);
+    stage.capture();
+    EXPECT_FALSE(movesOn());
+    input.wheelTurned(kMiddle, -1000);
+    EXPECT_TRUE(movesOn()) << "springing back";
+}
+
 TEST_F(List, OnlyWhatIsInSightAndStillListedTakesTouches) {
     list.setContentOffset(1000);
     addItem<MenuItem>(*list.rows().at(12), ButtonFaces{"selected.png"}).setPosition({0, -30});

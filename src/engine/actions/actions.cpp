@@ -18,6 +18,7 @@ Action tween(double seconds, Begin begin) {
     return {seconds, [=](Run& run) -> Step {
                 return [seconds, step = begin(run.node)](double time) mutable {
                     step(seconds > 0 ? static_cast<float>(time / seconds) : 1.0F);
+                    return time;
                 };
             }};
 }
@@ -35,6 +36,7 @@ Action warped(Action action, double (*warp)(double)) {
     return {action.duration, [=](Run& run) -> Step {
                 return [warp, length = action.duration, step = action.begin(run)](double time) {
                     step(length * warp(time < length ? time / length : 1));
+                    return time;
                 };
             }};
 }
@@ -44,6 +46,8 @@ double drawBack(double done) {
     return done * done * (done + kOvershoot * (done - 1));
 }
 
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
 /// Runs actions one after another; `next` gives each in turn, and null at the end.
 template <class Next>
 Step chain(Run& run, Next next) {
@@ -52,12 +56,13 @@ Step chain(Run& run, Next next) {
         while (current && !run.stopped) {
             if (!step) step = current->begin(run);
             const double end = start + current->duration;
-            if (time < end) return step(time - start);
+            if (time < end) return start + step(time - start);
             step(current->duration);
             step = nullptr;
             start = end;
             current = next();
         }
+        return kNever;
     };
 }
 
@@ -93,19 +98,24 @@ Action fadeOut(double seconds) {
 }
 
 Action delay(double seconds) {
-    return {seconds, [](Run&) -> Step { return [](double) {}; }};
+    return {seconds, [seconds](Run&) -> Step { return [seconds](double) { return seconds; }; }};
 }
 
 Action call(std::function<void()> function) {
-    return {0, [function = std::move(function)](Run&) -> Step { return [function](double) { function(); }; }};
+    return {0, [function = std::move(function)](Run&) -> Step {
+                return [function](double) {
+                    function();
+                    return 0.0;
+                };
+            }};
 }
 
 Action animate(std::vector<std::string> frames, double secondsPerFrame) {
     std::vector<Action> steps;
     for (std::string& frame : frames) {
-        steps.push_back({secondsPerFrame, [frame = std::move(frame)](Run& run) -> Step {
+        steps.push_back({secondsPerFrame, [frame = std::move(frame), secondsPerFrame](Run& run) -> Step {
                              dynamic_cast<Sprite&>(run.node).setFrame(frame);
-                             return [](double) {};
+                             return [secondsPerFrame](double) { return secondsPerFrame; };
                          }});
     }
     return sequence(std::move(steps));
@@ -143,15 +153,16 @@ Action spawn(std::vector<Action> actions) {
                 std::vector<Step> steps;
                 for (const Action& action : actions) steps.push_back(action.begin(run));
                 return [steps = std::move(steps)](double time) {
-                    for (const Step& step : steps) step(time);
+                    double next = kNever;
+                    for (const Step& step : steps) next = std::min(next, step(time));
+                    return next;
                 };
             }};
 }
 
 Action repeatForever(Action action) {
     if (action.duration <= 0) return action;
-    return {std::numeric_limits<double>::infinity(),
-            [body = std::make_shared<const Action>(std::move(action))](Run& run) {
+    return {kNever, [body = std::make_shared<const Action>(std::move(action))](Run& run) {
                 return chain(run, [body] { return body.get(); });
             }};
 }

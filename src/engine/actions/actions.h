@@ -17,9 +17,10 @@ struct Action {
         Node& node;
         bool stopped = false;
     };
-    /// Brings the node to where it stands that many seconds into the action. The last call passes the
-    /// duration.
-    using Step = std::function<void(double)>;
+    /// Brings the node to where it stands that many seconds into the action, and returns the time into the
+    /// action of its next change: the same time while it changes all along, the end of a wait while it waits.
+    /// The last call passes the duration.
+    using Step = std::function<double(double)>;
 
     double duration = 0;
     std::function<Step(Run&)> begin;

@@ -13,6 +13,7 @@ struct MainThread::Queue {
     std::mutex mutex;
     std::condition_variable posted;
     std::vector<Task> tasks;
+    Task wakeUp;
 };
 
 void MainThread::Handle::post(Task task) const {
@@ -21,6 +22,7 @@ void MainThread::Handle::post(Task task) const {
     const std::lock_guard lock(queue->mutex);
     queue->tasks.push_back(std::move(task));
     queue->posted.notify_one();
+    if (queue->wakeUp) queue->wakeUp();
 }
 
 MainThread& MainThread::getInstance() {
@@ -42,6 +44,11 @@ void MainThread::runPending() {
         tasks.swap(queue_->tasks);
     }
     for (const Task& task : tasks) task();
+}
+
+void MainThread::setWakeUp(Task wakeUp) {
+    const std::lock_guard lock(queue_->mutex);
+    queue_->wakeUp = std::move(wakeUp);
 }
 
 bool MainThread::waitForTask(double seconds) {

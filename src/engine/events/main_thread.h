@@ -34,6 +34,10 @@ public:
     /// Blocks until something is pending; false when nothing was within that many real seconds.
     bool waitForTask(double seconds);
 
+    /// Called on the posting thread after each post, so that a host which sleeps between frames wakes up.
+    /// It must be safe from any thread; an empty one ends the calls.
+    void setWakeUp(Task wakeUp);
+
 private:
     std::shared_ptr<Queue> queue_;
 };

@@ -60,6 +60,10 @@ bool Canvas::loadMissingTextures(double patienceSeconds) {
     return std::ranges::any_of(missing_, &Texture::isLoaded);
 }
 
+bool Canvas::missesTextures() const {
+    return !std::ranges::all_of(missing_, &Texture::isLoaded);
+}
+
 void Canvas::place(const Transform& toScene, float opacity) {
     toPixels_ = sceneToPixels_ * toScene;
     opacity_ = opacity;

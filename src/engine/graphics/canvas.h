@@ -30,6 +30,8 @@ public:
     /// What needs a texture that is not loaded is left out. This loads such textures until the frame is that
     /// many seconds old, and says whether drawing again would show more.
     bool loadMissingTextures(double patienceSeconds);
+    /// Whether the last drawing left something out for want of a texture.
+    bool missesTextures() const;
 
     /// Surface pixels a design unit.
     float density() const { return sceneToPixels_.xAxis.x; }

@@ -29,6 +29,7 @@ void Label::layOut() {
     setContentSize({style_.box.width > 0 ? style_.box.width : layout_.size.width,
                     style_.box.height > 0 ? style_.box.height : layout_.size.height});
     placedDensity_ = 0;
+    changed();
 }
 
 void Label::placeGlyphs(Canvas& canvas) {

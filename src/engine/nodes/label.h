@@ -33,7 +33,7 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
     Color color() const { return style_.color; }
-    void setColor(Color color) { style_.color = color; }
+    void setColor(Color color) { change(style_.color, color); }
     const TextLayout& layout() const { return layout_; }
 
 protected:

@@ -9,7 +9,7 @@
 namespace engine {
 
 void LoadingBar::setPercent(float percent) {
-    percent_ = std::clamp(percent, 0.0F, 100.0F);
+    change(percent_, std::clamp(percent, 0.0F, 100.0F));
 }
 
 void LoadingBar::draw(Canvas& canvas) {

@@ -39,7 +39,8 @@ void MenuItem::activate() {
 }
 
 void MenuItem::setHeld(bool held) {
-    held_ = held;
+    // Also a change of shade, when the item has no pressed picture.
+    change(held_, held);
     showFace();
 }
 

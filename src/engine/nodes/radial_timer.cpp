@@ -24,7 +24,7 @@ Point rimAt(float turns) {
 }  // namespace
 
 void RadialTimer::setPercent(float percent) {
-    percent_ = std::clamp(percent, 0.0F, 100.0F);
+    change(percent_, std::clamp(percent, 0.0F, 100.0F));
 }
 
 void RadialTimer::draw(Canvas& canvas) {

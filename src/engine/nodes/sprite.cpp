@@ -10,7 +10,9 @@ void Sprite::setFrame(std::string_view name) {
 }
 
 void Sprite::setFrame(std::shared_ptr<const SpriteFrame> frame) {
+    if (frame == frame_) return;
     frame_ = std::move(frame);
+    changed();
     setContentSize(frame_ ? frame_->size : Size{});
 }
 

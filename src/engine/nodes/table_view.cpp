@@ -38,7 +38,6 @@ TableView::TableView(Size size, TableSource source) : source_(std::move(source))
                      .ended = [this](const Touch&) { endTouch(true); },
                      .cancelled = [this] { endTouch(false); },
                      .wheel = [this](float notches) { setContentOffset(offset_ - notches * kWheelStep); }});
-    everyFrame([this](float seconds) { glide(seconds); });
     reload();
 }
 
@@ -50,6 +49,7 @@ void TableView::reload() {
 }
 
 void TableView::setContentOffset(float offset) {
+    keepMoving();
     speed_ = 0;
     offset_ = offset;
     scrollTo(offset - overshoot());
@@ -61,6 +61,7 @@ float TableView::overshoot() const {
 }
 
 void TableView::beginTouch(Point location) {
+    keepMoving();
     touching_ = true;
     dragging_ = std::abs(std::exchange(speed_, 0.0F)) > kRestingSpeed;
     touchStart_ = location;
@@ -100,6 +101,10 @@ void TableView::dropHighlight() {
     if (row != rows_.end() && source_.rowHighlighted) source_.rowHighlighted(*row->second, false);
 }
 
+void TableView::keepMoving() {
+    everyFrame([this](float seconds) { glide(seconds); });
+}
+
 void TableView::glide(float seconds) {
     if (seconds <= 0) return;
     const float dragged = std::exchange(draggedThisFrame_, 0.0F);
@@ -110,7 +115,7 @@ void TableView::glide(float seconds) {
     const float beyond = overshoot();
     if (std::abs(speed_) < 1 && std::abs(beyond) < 0.5F) {
         if (speed_ != 0 || beyond != 0) setContentOffset(offset_);
-        return;
+        return everyFrame(nullptr);
     }
     speed_ *= decay(beyond == 0 ? kFriction : kBrakeBeyondEnd, seconds);
     scrollTo(offset_ + speed_ * seconds - beyond * (1 - decay(kSpringBack, seconds)));

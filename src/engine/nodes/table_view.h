@@ -47,6 +47,8 @@ private:
     void moveTouch(const Touch& touch);
     void endTouch(bool lifted);
     void dropHighlight();
+    /// Follows the finger, or glides, every frame until the list comes to rest.
+    void keepMoving();
     void glide(float seconds);
 
     float overshoot() const;

@@ -1,6 +1,7 @@
 #include "engine/scene/director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/clock.h"
 #include "base/instance.h"
@@ -12,7 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kOverlayZ = 1;
-/// A longer gap between frames means that the machine slept or its clock was set.
+/// A gap between frames this much longer than the host was told to wait means that the machine slept or its
+/// clock was set.
 constexpr double kLongestFrame = 2;
 /// The seconds that a frame can spare for loading textures.
 constexpr double kTexturePatience = 0.003;
@@ -27,6 +29,7 @@ Director::Director()
     : overlay_(&root_->addChild(std::make_shared<Node>(), kOverlayZ)),
       input_(*root_, [this] { changeScene(); }) {
     root_->enter();
+    changed_ = true;
 }
 
 Director::~Director() = default;
@@ -75,7 +78,26 @@ void Director::update() {
 
 double Director::measureFrame() {
     const double now = base::now();
-    return std::clamp(now - std::exchange(lastFrameTime_, now).value_or(now), 0.0, kLongestFrame);
+    const double longest = kLongestFrame + std::exchange(plannedWait_, 0);
+    return std::clamp(now - std::exchange(lastFrameTime_, now).value_or(now), 0.0, longest);
+}
+
+std::optional<double> Director::secondsToNextFrame() {
+    if (changed_ || nextScene_) return 0;
+    const double seconds = secondsToNextChange(*root_);
+    if (seconds == std::numeric_limits<double>::infinity()) return std::nullopt;
+    plannedWait_ = seconds;
+    return seconds;
+}
+
+double Director::secondsToNextChange(const Node& node) {
+    if (node.update_) return 0;
+    double seconds = node.secondsToNextChange();
+    for (const auto& child : node.children_) {
+        if (seconds == 0) break;
+        seconds = std::min(seconds, secondsToNextChange(*child));
+    }
+    return seconds;
 }
 
 void Director::collectBusyNodes(Node& node) {
@@ -94,7 +116,9 @@ void Director::advanceNodes(double seconds) {
     collectBusyNodes(*root_);
     for (Node* node : acting_) node->stepActions(seconds);
     for (Node* node : updating_) {
-        if (node->isRunning()) node->update_(static_cast<float>(seconds));
+        // Held, since the update may replace itself.
+        const auto update = node->update_;
+        if (node->isRunning() && update) (*update)(static_cast<float>(seconds));
     }
 }
 
@@ -107,8 +131,10 @@ void Director::changeScene() {
     root_->addChild(scene);
 }
 
-void Director::draw() {
+bool Director::draw() {
+    if (!changed_ || !view_) return false;
     drawWithin(std::exchange(sceneIsNew_, false) ? Canvas::kFullPatience : kTexturePatience);
+    return true;
 }
 
 void Director::drawWhole() {
@@ -116,7 +142,11 @@ void Director::drawWhole() {
 }
 
 void Director::drawWithin(double patienceSeconds) {
-    if (view_ && drawNodes().loadMissingTextures(patienceSeconds)) drawNodes();
+    if (!view_) return;
+    Canvas& canvas = drawNodes();
+    if (canvas.loadMissingTextures(patienceSeconds)) drawNodes();
+    // What still lacks a picture is drawn again until it has one.
+    changed_ = canvas.missesTextures();
 }
 
 Canvas& Director::drawNodes() {

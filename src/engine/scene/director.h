@@ -69,18 +69,29 @@ public:
     /// One frame without its drawing: answers from other threads, actions, then updates. Nothing while
     /// stopped.
     void update();
-    /// Draws the scene into the view. A scene's first frame is whole; later, a picture that is slow to load
-    /// joins a frame or two late rather than hold the game up.
-    void draw();
-    /// The same, but always whole.
+    /// How long the host may wait for an event before the next frame: 0 while something moves or a
+    /// per-frame update runs, the time to the next timer while only timers wait, and nothing when only an
+    /// event or an answer can change anything. It is counted from the last update.
+    std::optional<double> secondsToNextFrame();
+
+    /// Draws the scene into the view, if anything has changed since it was last drawn, and says whether it
+    /// did. A scene's first frame is whole; later, a picture that is slow to load joins a frame or two late
+    /// rather than hold the game up.
+    bool draw();
+    /// The same, but always, and with every picture.
     void drawWhole();
+    /// Has the next frame drawn, such as when the window was uncovered or resized.
+    void redraw() { changed_ = true; }
 
 private:
     friend class Node;
 
     void keepUntilFrameEnds(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
+    /// Static, since nodes change while the director itself is being made.
+    static void markChanged() { changed_ = true; }
     double measureFrame();
     void collectBusyNodes(Node& node);
+    static double secondsToNextChange(const Node& node);
     void advanceNodes(double seconds);
     void changeScene();
     void drawWithin(double patienceSeconds);
@@ -102,6 +113,10 @@ private:
 
     double frameInterval_ = 1.0 / 60;
     std::optional<double> lastFrameTime_;
+    /// What the host was told it might wait, which the next frame's length may take.
+    double plannedWait_ = 0;
+    /// Whether what is on the view is out of date.
+    static inline bool changed_ = true;
     bool showsStatistics_ = false;
     bool loopRunning_ = true;
     bool quitRequested_ = false;

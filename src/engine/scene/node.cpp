@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/graphics/canvas.h"
@@ -13,6 +14,8 @@ struct Node::RunningAction {
     Action::Run run;
     double duration = 0;
     double elapsed = 0;
+    /// When, in the action's time, it next changes the node; a new action starts with its next frame.
+    double nextChange = 0;
     Action::Step step;
 };
 
@@ -45,6 +48,7 @@ Node* Node::childByTag(int tag) const {
 
 void Node::enter() {
     if (std::exchange(running_, true)) return;
+    changed();
     onEnter();
     for (const auto& child : std::vector(children_)) {
         if (running_ && child->parent_ == this) child->enter();
@@ -56,7 +60,9 @@ void Node::exit() {
     stopAllActions();
     subscriptions_.clear();
     for (const auto& child : std::vector(children_)) child->exit();
-    if (wasRunning) onExit();
+    if (!wasRunning) return;
+    Director::markChanged();
+    onExit();
 }
 
 Transform Node::toParent() const {
@@ -85,7 +91,11 @@ bool Node::isShown() const {
 }
 
 void Node::setOpacity(float opacity) {
-    opacity_ = std::clamp(opacity, 0.0F, 1.0F);
+    change(opacity_, std::clamp(opacity, 0.0F, 1.0F));
+}
+
+void Node::changed() {
+    if (running_) Director::markChanged();
 }
 
 void Node::run(const Action& action) {
@@ -108,14 +118,20 @@ void Node::stepActions(double seconds) {
     for (std::size_t index = 0, count = actions_.size(); index < count; ++index) {
         RunningAction& action = *actions_[index];
         action.elapsed = std::min(action.elapsed + seconds, action.duration);
-        action.step(action.elapsed);
+        action.nextChange = action.step(action.elapsed);
         if (action.elapsed >= action.duration) action.run.stopped = true;
     }
     std::erase_if(actions_, [](const auto& action) { return action->run.stopped; });
 }
 
+double Node::secondsToNextChange() const {
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const auto& action : actions_) seconds = std::min(seconds, action->nextChange - action->elapsed);
+    return std::max(seconds, 0.0);
+}
+
 void Node::everyFrame(std::function<void(float)> update, int priority) {
-    update_ = std::move(update);
+    update_ = update ? std::make_shared<const std::function<void(float)>>(std::move(update)) : nullptr;
     updatePriority_ = priority;
 }
 

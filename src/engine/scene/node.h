@@ -53,18 +53,18 @@ public:
     // Placing.
 
     Point position() const { return position_; }
-    void setPosition(Point position) { position_ = position; }
+    void setPosition(Point position) { change(position_, position); }
     /// The point of the content, in fractions of its size, that stands at the position. At first its centre.
-    void setAnchor(Point anchor) { anchor_ = anchor; }
+    void setAnchor(Point anchor) { change(anchor_, anchor); }
     Size contentSize() const { return contentSize_; }
-    void setContentSize(Size size) { contentSize_ = size; }
+    void setContentSize(Size size) { change(contentSize_, size); }
     Point scale() const { return scale_; }
     void setScale(float scale) { setScale(scale, scale); }
-    void setScale(float x, float y) { scale_ = {x, y}; }
+    void setScale(float x, float y) { change(scale_, {x, y}); }
     Size scaledSize() const { return {contentSize_.width * scale_.x, contentSize_.height * scale_.y}; }
     float rotation() const { return rotation_; }
     /// In degrees, clockwise.
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { change(rotation_, degrees); }
 
     Transform toParent() const;
     Transform toScene() const;
@@ -73,7 +73,7 @@ public:
     // Showing.
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) { change(visible_, visible); }
     /// Running, and neither it nor an ancestor hidden.
     bool isShown() const;
     float opacity() const { return opacity_; }
@@ -81,7 +81,7 @@ public:
     void setOpacity(float opacity);
     bool clipsChildren() const { return clipsChildren_; }
     /// Children are then neither drawn nor touched outside the content.
-    void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+    void setClipsChildren(bool clips) { change(clipsChildren_, clips); }
 
     // Time. It passes only while the node is running.
 
@@ -89,7 +89,8 @@ public:
     void after(double seconds, std::function<void()> function);
     /// Stops timers too.
     void stopAllActions();
-    /// Calls `update` with each frame's seconds, before the updates of a higher priority number.
+    /// Calls `update` with each frame's seconds, before the updates of a higher priority number. While a node
+    /// has one, the loop runs every frame; an empty one, which may come from inside the update, stops it.
     void everyFrame(std::function<void(float)> update, int priority = 0);
 
     // Events and input.
@@ -108,6 +109,17 @@ protected:
     virtual void onExit() {}
     /// Draws the node's own content, in its own coordinates.
     virtual void draw(Canvas&) {}
+    /// Tells the director that the node looks different, so that the next frame is drawn. The setters here
+    /// do it themselves; a node that draws from data of its own calls it when that data changes.
+    void changed();
+
+    /// Sets a field that the drawing depends on.
+    template <class Value>
+    void change(Value& field, const Value& value) {
+        if (field == value) return;
+        field = value;
+        changed();
+    }
 
 private:
     friend class Director;
@@ -118,6 +130,8 @@ private:
     void enter();
     void exit();
     void stepActions(double seconds);
+    /// How long the node's actions may be left alone: 0 while one of them changes the node all along.
+    double secondsToNextChange() const;
     void drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity);
 
     Node* parent_ = nullptr;
@@ -138,7 +152,7 @@ private:
     bool childrenTakeInput_ = true;
 
     std::vector<std::shared_ptr<RunningAction>> actions_;
-    std::function<void(float)> update_;
+    std::shared_ptr<const std::function<void(float)>> update_;
     int updatePriority_ = 0;
     std::vector<Subscription> subscriptions_;
     std::shared_ptr<const TouchHandler> touchHandler_;

@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/audio/simple_audio.h"
+#include "engine/events/main_thread.h"
 #include "engine/scene/director.h"
 
 namespace engine {
@@ -30,17 +33,27 @@ Key keyOf(const SDL_Keysym& key) {
     }
 }
 
+/// Runs frames at the director's pace while anything moves, and otherwise sleeps until an event, an answer
+/// from another thread or the next timer: a frame that would look like the last one is neither drawn nor
+/// presented.
 class MainLoop {
 public:
-    explicit MainLoop(Application& application) : application_(application) {}
+    explicit MainLoop(Application& application) : application_(application) {
+        const Uint32 wakeUp = SDL_RegisterEvents(1);
+        MainThread::getInstance().setWakeUp([wakeUp] {
+            SDL_Event event{};
+            event.type = wakeUp;
+            SDL_PushEvent(&event);
+        });
+    }
+    ~MainLoop() { MainThread::getInstance().setWakeUp(nullptr); }
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
 
     void run() {
         while (!director_.isQuitRequested()) {
-            if (director_.isLoopRunning()) {
-                runFrame();
-            } else {
-                SDL_WaitEvent(nullptr);
-            }
+            if (director_.isLoopRunning()) runFrame();
+            waitForNextFrame();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         }
     }
@@ -48,13 +61,31 @@ public:
 private:
     void runFrame() {
         director_.update();
-        director_.draw();
+        if (!director_.draw()) return;
         director_.view()->present();
         if (director_.showsStatistics()) countFrame();
+    }
 
+    void waitForNextFrame() {
         const std::chrono::duration<double> interval(director_.frameInterval());
         nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<Pace::duration>(interval), Pace::now());
+        const std::optional<double> idle =
+            director_.isLoopRunning() ? director_.secondsToNextFrame() : std::nullopt;
+        if (idle != 0.0) waitForEvent(idle);
+        // Also after an event, so that input never drives the frames faster than the pace.
         std::this_thread::sleep_until(nextFrame_);
+    }
+
+    /// Nothing means for ever.
+    static void waitForEvent(std::optional<double> seconds) {
+        if (!seconds) {
+            SDL_WaitEvent(nullptr);
+            return;
+        }
+        // Rounded up, since a timer that wakes the loop early would keep it spinning until its time.
+        const double milliseconds = std::ceil(*seconds * 1000);
+        constexpr double kLongestWait = 1e9;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(milliseconds, kLongestWait)));
     }
 
     void countFrame() {
@@ -75,6 +106,11 @@ private:
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
+        // Whatever the window showed may be lost: it is drawn again whole.
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.event == SDL_WINDOWEVENT_SHOWN) {
+            director_.redraw();
+        }
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
             setInBackground(false);

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/events/main_thread.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/loading_bar.h"
+#include "engine/nodes/menu.h"
+#include "engine/nodes/radial_timer.h"
+#include "engine/text/font.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+constexpr Point kMiddle{320, 568};
+
+/// A scene of one of each kind of node, drawn once and still since.
+struct StillScene {
+    explicit StillScene(support::Stage& stage) : scene(stage.show<Node>()) {
+        for (Node* node : std::initializer_list<Node*>{&group, &sprite, &label, &timer, &bar, &button})
+            node->setPosition(kMiddle);
+        stage.capture();
+        stage.step();
+    }
+
+    template <class Kind, class... Arguments>
+    Kind& add(Arguments&&... arguments) {
+        return scene.addChild(std::make_shared<Kind>(std::forward<Arguments>(arguments)...));
+    }
+
+    Node& scene;
+    Node& group = add<Node>();
+    Sprite& sprite = add<Sprite>("avatar0.png");
+    Label& label = add<Label>(trueTypeFont("fonts/SourceHanSans-Normal.otf", 20), LabelStyle{}, "12");
+    RadialTimer& timer = add<RadialTimer>("avatar1.png");
+    LoadingBar& bar = add<LoadingBar>("progress_bar.png", Rect{{31, 15}, {426, 15}});
+    MenuItem& button = add<MenuItem>(ButtonFaces{"avatar2.png"}, [] {});
+};
+
+class FrameLoop : public testing::Test {
+protected:
+    FrameLoop() { stage.capture(); }
+
+    /// What the loop would do next: draw, and present, or not.
+    bool drawsNextFrame() {
+        stage.step();
+        return director.draw();
+    }
+    /// How long the loop would then sleep.
+    std::optional<double> waitAfterAFrame() {
+        drawsNextFrame();
+        return director.secondsToNextFrame();
+    }
+
+    support::Stage stage;
+    Director& director = stage.director();
+};
+
+TEST_F(FrameLoop, AStillSceneIsNotDrawnAndNothingButAnEventCanWakeTheLoop) {
+    StillScene still(stage);
+    EXPECT_FALSE(director.draw());
+    EXPECT_FALSE(drawsNextFrame());
+    EXPECT_EQ(director.secondsToNextFrame(), std::nullopt);
+}
+
+TEST_F(FrameLoop, EachKindOfChangeHasTheNextFrameDrawnAndTheSameValueAgainDoesNot) {
+    struct Case {
+        const char* change;
+        std::function<void(StillScene&)> make;
+        bool draws = true;
+    };
+    const Case cases[] = {
+        {"a node added", [](StillScene& s) { s.group.addChild(std::make_shared<Node>()); }},
+        {"a node removed", [](StillScene& s) { s.sprite.removeFromParent(); }},
+        {"moved",
+         [](StillScene& s) {
+             s.sprite.setPosition(kMiddle + Point{1, 0});
+         }},
+        {"scaled", [](StillScene& s) { s.sprite.setScale(2); }},
+        {"turned", [](StillScene& s) { s.sprite.setRotation(90); }},
+        {"faded", [](StillScene& s) { s.sprite.setOpacity(0.5F); }},
+        {"hidden", [](StillScene& s) { s.sprite.setVisible(false); }},
+        {"anchored elsewhere",
+         [](StillScene& s) {
+             s.sprite.setAnchor({0, 0});
+         }},
+        {"resized",
+         [](StillScene& s) {
+             s.group.setContentSize({10, 10});
+         }},
+        {"clipping", [](StillScene& s) { s.group.setClipsChildren(true); }},
+        {"another picture", [](StillScene& s) { s.sprite.setFrame("avatar3.png"); }},
+        {"a text", [](StillScene& s) { s.label.setText("11"); }},
+        {"a colour", [](StillScene& s) { s.label.setColor(kBlack); }},
+        {"a timer's sector", [](StillScene& s) { s.timer.setPercent(10); }},
+        {"a bar's length", [](StillScene& s) { s.bar.setPercent(10); }},
+        {"a button held", [](StillScene&) { Director::getInstance().input().touchBegan(kMiddle); }},
+        {"another scene",
+         [](StillScene&) { Director::getInstance().replaceScene([] { return std::make_shared<Node>(); }); }},
+        {"the same place", [](StillScene& s) { s.sprite.setPosition(kMiddle); }, false},
+        {"the same text", [](StillScene& s) { s.label.setText("12"); }, false},
+        {"the same picture", [](StillScene& s) { s.sprite.setFrame("avatar0.png"); }, false},
+        {"the same sector", [](StillScene& s) { s.timer.setPercent(0); }, false},
+        {"a removed node moved",
+         [](StillScene& s) {
+             const auto kept = s.sprite.shared_from_this();
+             s.sprite.removeFromParent();
+             Director::getInstance().draw();
+             s.sprite.setPosition({});
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        StillScene still(stage);
+        test.make(still);
+        EXPECT_EQ(drawsNextFrame(), test.draws);
+        EXPECT_FALSE(drawsNextFrame());
+    }
+}
+
+TEST_F(FrameLoop, TheLoopRunsEveryFrameWhileSomethingMovesAndOtherwiseSleepsUntilTheNextTimer) {
+    Node& node = stage.show<Node>();
+    node.after(5, [] {});
+    EXPECT_EQ(director.secondsToNextFrame(), 0) << "a new action begins on the next frame";
+    EXPECT_NEAR(waitAfterAFrame().value(), 5 - stage.frameSeconds, 1e-6);
+
+    node.run(repeatForever(sequence({delay(1), moveBy(1, {10, 0})})));
+    EXPECT_NEAR(waitAfterAFrame().value(), 1 - stage.frameSeconds, 1e-6);
+    stage.step(1);
+    EXPECT_EQ(waitAfterAFrame(), 0) << "while it moves";
+    stage.step(1);
+    EXPECT_NEAR(waitAfterAFrame().value(), 1 - 3 * stage.frameSeconds, 1e-6) << "on its next round";
+
+    node.stopAllActions();
+    node.everyFrame([](float) {});
+    EXPECT_EQ(waitAfterAFrame(), 0);
+    node.everyFrame(nullptr);
+    EXPECT_EQ(waitAfterAFrame(), std::nullopt);
+}
+
+TEST_F(FrameLoop, ATimerFarAheadFiresOnTimeAfterTheLoopHasSleptUntilIt) {
+    Node& node = stage.show<Node>();
+    int fired = 0;
+    node.after(60, [&] { ++fired; });
+    stage.step(waitAfterAFrame().value());
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(FrameLoop, AFrameAnimationWakesTheLoopOnlyForItsNextPicture) {
+    Sprite& sprite = stage.show<Node>().addChild(std::make_shared<Sprite>("spin0.png"));
+    sprite.run(repeatForever(animate({"spin0.png", "spin1.png"}, 0.25)));
+    EXPECT_NEAR(waitAfterAFrame().value(), 0.25 - stage.frameSeconds, 1e-6);
+    EXPECT_EQ(sprite.frameName(), "spin0.png");
+}
+
+TEST_F(FrameLoop, APostFromAnotherThreadWakesTheHost) {
+    std::atomic<int> wakeUps = 0;
+    MainThread::getInstance().setWakeUp([&] { ++wakeUps; });
+    std::thread([] { MainThread::getInstance().handle().post([] {}); }).join();
+    MainThread::getInstance().setWakeUp(nullptr);
+    MainThread::getInstance().post([] {});
+    EXPECT_EQ(wakeUps, 1);
+}
+
+}  // namespace
+}  // namespace engine
