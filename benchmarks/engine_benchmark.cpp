@@ -7,8 +7,8 @@
 
 namespace {
 
-/// Target: 0.5 ms. Presenting is the graphics driver's time, so it is left out. Laying a label out allocates,
-/// so no allocations also means that no unchanged label was laid out again.
+/// Target: 0.5 ms, with presenting. Laying a label out allocates, so no allocations also means that no
+/// unchanged label was laid out again.
 void FrameOf300SpritesAnd40Labels(benchmark::State& state) {
     support::GameDriver game;
     game.director().setViewOptions({engine::ViewOptions::Kind::Offscreen});
@@ -33,11 +33,9 @@ void FrameOf300SpritesAnd40Labels(benchmark::State& state) {
         allocations -= support::allocationCount();
         for (engine::Label* label : labels) label->setText("$2,000,000");
         game.step();
-        game.director().draw();
+        const bool drawn = game.director().draw();
         allocations += support::allocationCount();
-        state.PauseTiming();
-        game.director().view()->present();
-        state.ResumeTiming();
+        if (drawn) game.director().view()->present();
     }
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -1,5 +1,5 @@
-// The whole game, played by taps and drawn without a display. The frames' times leave out presenting, which
-// is the graphics driver's.
+// The whole game, played by taps and drawn without a display. The frames' times include presenting, and a
+// frame with nothing new to show costs only its update, as in the real loop.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -44,7 +44,7 @@ double residentAfterTidying() {
 void drawOffscreen(Director& director) {
     director.setViewOptions({engine::ViewOptions::Kind::Offscreen});
     director.openView("Benchmark");
-    director.draw();
+    director.drawWhole();
     director.view()->present();
 }
 
@@ -92,8 +92,7 @@ void LaunchToMainMenu(benchmark::State& state) {
         while (!dynamic_cast<sanvoria::MainScene*>(director.runningScene())) {
             const auto frameStart = Clock::now();
             director.update();
-            director.draw();
-            director.view()->present();
+            if (director.draw()) director.view()->present();
             std::this_thread::sleep_until(frameStart +
                                           std::chrono::duration<double>(director.frameInterval()));
         }
@@ -118,9 +117,8 @@ public:
 private:
     void finishFrame(double updateSeconds) {
         const auto start = Clock::now();
-        director_.draw();
+        if (director_.draw()) director_.view()->present();
         const double seconds = updateSeconds + secondsSince(start);
-        director_.view()->present();
 
         total_ += seconds;
         ++frames_;
@@ -172,8 +170,7 @@ void TenGames(benchmark::State& state) {
             game.playedEffects().clear();
             game.platform().calls.clear();
             if (++frame % 10 != 0) return;
-            game.director().draw();
-            game.director().view()->present();
+            if (game.director().draw()) game.director().view()->present();
         };
         game.startAtMainMenu(1'000'000);
         sanvoria::Session::getInstance().settings.has_rated = true;
