@@ -58,11 +58,26 @@ TEST_F(Absence, TheCountdownsShowTheTimeThatIsReallyLeft) {
 }
 
 TEST_F(Absence, ABetOnTheTableIsConfirmedWhenTheCountdownRunsOut) {
-    game.tap("chip_100");
-    stayAwayUntil(Phase::WaitBet, 0, 15);
-    player.waitFor(State::SET_UP_CARD);
-    EXPECT_EQ(game.services().count("confirm-bet"), 1U);
-    EXPECT_EQ(player.seat().bet, 100);
+    // A short absence leaves less time than the service's grace; a long one leaves none.
+    for (const double away : {4.0, 15.0}) {
+        SCOPED_TRACE(away);
+        game.tap("chip_100");
+        stayAwayUntil(Phase::WaitBet, player.table().game_index, away);
+        player.waitFor(State::SET_UP_CARD);
+        EXPECT_EQ(player.seat().bet, 100);
+        game.tap("next");
+        player.waitFor(State::WAIT_BET);
+        game.waitFor<ChipMenuSprite>();
+    }
+    EXPECT_EQ(game.services().count("confirm-bet"), 2U);
+}
+
+TEST_F(Absence, ADealWhoseMomentToSettleHasPassedIsSettledAtOnce) {
+    player.bet();
+    game.tap("next");
+    stayAwayUntil(Phase::CloseBanker, 0, 20);
+    game.run(1);
+    EXPECT_EQ(game.services().count("settle-amount"), 1U);
 }
 
 TEST_F(Absence, TheCardsStillGoInBeforeTheServiceStopsWaiting) {

@@ -223,8 +223,9 @@ public:
     int requestedGameID = 1;
     /// The connection to the room server, if there is one.
     std::unique_ptr<engine::SocketIoClient> socketClient;
-    /// When a poll first showed the current state (or when it began, if that was long before), and how long
-    /// before the last `run` that was.
+    /// The table's clock: when the device first saw the current state (or when the service began it, if that
+    /// was long before), and how long before the last `run` that was. The countdowns, the timers that they
+    /// strike and the steps of a scored deal all keep to it, also after a time in the background.
     double stateSeenTime = 0;
     float secondsInState = 0;
 
@@ -264,6 +265,13 @@ private:
     void onGameOver(float idle);
     void onWaitAllSettle(float idle);
     void follow(float idle, const TimedPhase& phase);
+    /// How long the device shows that step of a scored deal.
+    float lengthOfStep(State step) const;
+    /// Whether the current step of a scored deal has been shown for its length, or the table's clock has
+    /// passed its end.
+    bool stepIsOver(float idle) const;
+    /// Sets the table's clock going for a state that has just been seen.
+    void startPhaseClock();
     void poll();
     void stepTo(State state);
 

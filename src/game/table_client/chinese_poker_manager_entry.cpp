@@ -95,8 +95,11 @@ void ChinesePokerManager::quit() {
 }
 
 void ChinesePokerManager::getTime() {
+    // The table was entered before its clock could be read.
     tableRequest("get-time").sendAndAnnounce(ON_TIME_RECEIVED, [this](const std::string& body) {
-        return parseTime(body);
+        if (!parseTime(body)) return false;
+        startPhaseClock();
+        return true;
     });
 }
 

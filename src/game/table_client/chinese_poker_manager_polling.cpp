@@ -38,11 +38,13 @@ void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify) {
 
     // After time in the background, the same state may be that of another deal, or be nearly over.
     const bool isNewPhase = game.state != lastAnnouncedState || game.game_index != formerDeal;
-    if (isNewPhase) {
-        const int lag = secondsIntoPhase().value_or(0);
-        stateSeenTime = base::now() - (lag > kLongestLag ? lag : 0);
-    }
+    if (isNewPhase) startPhaseClock();
     sendNotificationIfNeeded(notify || isNewPhase);
+}
+
+void ChinesePokerManager::startPhaseClock() {
+    const int lag = secondsIntoPhase().value_or(0);
+    stateSeenTime = base::now() - (lag > kLongestLag ? lag : 0);
 }
 
 }  // namespace sanvoria

@@ -1,6 +1,7 @@
 // The timeline of a deal. Up to the scoring the service leads and the client polls; the opening of the hands,
 // the results and the settling then run on the device's clock.
 
+#include <array>
 #include <cmath>
 
 #include "base/chips.h"
@@ -22,6 +23,12 @@ constexpr int kWatcherTimeout = 6;
 float secondsBetween(double a, double b) {
     return static_cast<float>(std::abs(a - b));
 }
+
+using State = ChinesePokerGame::State;
+
+/// What the device shows of a scored deal, in order, before it settles.
+constexpr std::array kScoredSteps{State::CLOSE_BANKER, State::OPEN_BANKER, State::OPEN_PLAYER,
+                                  State::SHOW_RESULT};
 
 }  // namespace
 
@@ -113,19 +120,15 @@ void ChinesePokerManager::onSetUpCard(float idle) {
 }
 
 void ChinesePokerManager::onCloseBanker(float idle) {
-    if (idle > kStepTime) stepTo(State::OPEN_BANKER);
+    if (stepIsOver(idle)) stepTo(State::OPEN_BANKER);
 }
 
 void ChinesePokerManager::onOpenBanker(float idle) {
-    // A mis-set or a natural is shown at once; other cards are opened row by row.
-    const Seat* banker = game.banker();
-    const bool atOnce =
-        banker && (banker->is_mis_set || banker->natural_type != poker::NaturalType::NO_NATURAL);
-    if (idle > (atOnce ? kStepTime : kBankerRowsTime)) stepTo(State::OPEN_PLAYER);
+    if (stepIsOver(idle)) stepTo(State::OPEN_PLAYER);
 }
 
 void ChinesePokerManager::onOpenPlayer(float idle) {
-    if (idle > kStepTime) stepTo(State::SHOW_RESULT);
+    if (stepIsOver(idle)) stepTo(State::SHOW_RESULT);
 }
 
 void ChinesePokerManager::onCompare(float idle) {
@@ -133,7 +136,7 @@ void ChinesePokerManager::onCompare(float idle) {
 }
 
 void ChinesePokerManager::onShowResult(float idle) {
-    if (idle <= kStepTime) return;
+    if (!stepIsOver(idle)) return;
     for (Seat& seat : seats()) {
         seat.balance = base::addChips(seat.balance, seat.amount_won);
         seat.amount_won = 0;
@@ -174,6 +177,26 @@ void ChinesePokerManager::follow(float idle, const TimedPhase& phase) {
     const bool seated = own != nullptr;
     getUpdatedGame(game.state, State::UNDEFINED, phase.showsChanges ? game.updatedAtText : "",
                    /*run=*/seated, seated ? phase.timeout : kWatcherTimeout, /*notify=*/phase.showsChanges);
+}
+
+float ChinesePokerManager::lengthOfStep(State step) const {
+    if (step != State::OPEN_BANKER) return kStepTime;
+    // A mis-set or a natural is shown at once; other cards are opened row by row.
+    const Seat* banker = game.banker();
+    const bool atOnce =
+        banker && (banker->is_mis_set || banker->natural_type != poker::NaturalType::NO_NATURAL);
+    return atOnce ? kStepTime : kBankerRowsTime;
+}
+
+bool ChinesePokerManager::stepIsOver(float idle) const {
+    // The comparison is a step that the device skips; it takes the place of the players' opening.
+    const State current = game.state == State::COMPARE ? State::OPEN_PLAYER : game.state;
+    float end = 0;
+    for (const State step : kScoredSteps) {
+        end += lengthOfStep(step);
+        if (step == current) return idle > lengthOfStep(step) || secondsInState > end;
+    }
+    return false;
 }
 
 void ChinesePokerManager::poll() {

@@ -1,5 +1,6 @@
 // What the table screen shows in every state: the seats, the info bar, the countdown and the ad banner.
 
+#include <algorithm>
 #include <utility>
 
 #include "game/core/translation.h"
@@ -187,8 +188,14 @@ void GameScene::catchUpCountdown() {
     if (auto* layer = static_cast<SetUpCardSprite*>(findPopup(Tag::SetUpCard)); layer && !countdown) {
         countdown = layer->progressSprite;
     }
+    if (!countdown) return;
+    // The user's own countdowns began with the phase, on the table's clock.
+    if (client_.playerSession()) {
+        countdown->setProgress(std::max(countdown->elapsed, client_.secondsInState));
+        return;
+    }
     const auto left = secondsLeftInPhase();
-    if (!countdown || !left) return;
+    if (!left) return;
     const float lag = countdown->secondsLeft() - static_cast<float>(*left);
     if (lag > ChinesePokerManager::kLongestLag) countdown->setProgress(countdown->elapsed + lag);
 }

@@ -91,15 +91,8 @@ void GameScene::askForBet() {
 
     if (std::exchange(betTimerStarted_, true)) return;
     setUpProgressSprite(poker::kBetting.seconds, 0);
-    // It strikes by the countdown, which keeps to the table's clock also after a time in the background, and
-    // goes with it, so that it cannot strike in a later deal.
-    ProgressSprite& countdown = *progressSprite_;
-    auto& timer = countdown.add<engine::Node>({});
-    timer.everyFrame([this, &countdown, &timer](float) {
-        if (countdown.secondsLeft() > 0) return;
-        timer.removeFromParent();
-        onBetTimeout();
-    });
+    // It goes with the countdown, so it cannot strike in a later deal.
+    progressSprite_->whenRunOut([this] { onBetTimeout(); });
 }
 
 void GameScene::onBetTimeout() {

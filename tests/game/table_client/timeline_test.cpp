@@ -41,8 +41,11 @@ TEST_F(Timeline, ActsOnlyOnceItHasBeenIdleLongEnough) {
     };
     for (const auto& [state, threshold, outcome] : rows) {
         SCOPED_TRACE(ChinesePokerGame::stateNameFromState(state));
-        EXPECT_EQ(frame(state, threshold, 100), "");
-        EXPECT_EQ(frame(state, threshold + kJustOver, 100), outcome);
+        // The steps of a scored deal also go by the table's clock, which must not be ahead here.
+        const bool isScored = state >= State::CLOSE_BANKER && state <= State::SHOW_RESULT;
+        const double inState = isScored ? 0 : 100;
+        EXPECT_EQ(frame(state, threshold, inState), "");
+        EXPECT_EQ(frame(state, threshold + kJustOver, inState), outcome);
     }
     EXPECT_EQ(frame(State::START, 0, 0), "WAIT_PLAYER");
     EXPECT_EQ(frame(State::CLOSE_BANKER, -60, 0), "OPEN_BANKER")
@@ -70,6 +73,23 @@ TEST_F(Timeline, AsksByTheAgeOfTheStateAndTheUsersProgress) {
         EXPECT_EQ(frame(state, 3, threshold), until);
         EXPECT_EQ(frame(state, 3, threshold + kJustOver), after);
     }
+}
+
+TEST_F(Timeline, AScoredDealGoesOnByTheTablesClockAfterATimeAway) {
+    seat(2) = takenSeat(kUser);
+    // Each step ends this long after the scored table was first seen, however recent the last step.
+    const std::tuple<State, double, const char*> rows[] = {
+        {State::CLOSE_BANKER, 2, "OPEN_BANKER"},   {State::OPEN_BANKER, 7, "OPEN_PLAYER"},
+        {State::OPEN_PLAYER, 9, "SHOW_RESULT"},    {State::COMPARE, 9, "SHOW_RESULT"},
+        {State::SHOW_RESULT, 11, "SETTLE_AMOUNT"},
+    };
+    for (const auto& [state, end, outcome] : rows) {
+        SCOPED_TRACE(ChinesePokerGame::stateNameFromState(state));
+        EXPECT_EQ(frame(state, 0, end), "");
+        EXPECT_EQ(frame(state, 0, end + kJustOver), outcome);
+    }
+    seat(game.banker_position).is_mis_set = true;
+    EXPECT_EQ(frame(State::OPEN_PLAYER, 0, 6 + kJustOver), "SHOW_RESULT") << "the banker was shown briefly";
 }
 
 TEST_F(Timeline, ShowsAMisSetOrNaturalBankerOnlyBriefly) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sanvoria {
 
@@ -23,10 +24,13 @@ void ProgressSprite::setTarget(int seconds) {
 
 void ProgressSprite::update(float seconds) {
     const auto total = static_cast<float>(target);
-    if (target <= 0) return;
-    elapsed = std::min(elapsed + seconds, total);
-    ring_->setPercent(100 * elapsed / total);
-    numberLabel_->setText(std::to_string(std::llround(std::ceil(secondsLeft()))));
+    if (target > 0) {
+        elapsed = std::min(elapsed + seconds, total);
+        ring_->setPercent(100 * elapsed / total);
+        numberLabel_->setText(std::to_string(std::llround(std::ceil(secondsLeft()))));
+    }
+    // Last, since the strike may take the countdown away.
+    if (strike_ && secondsLeft() <= 0) std::exchange(strike_, nullptr)();
 }
 
 }  // namespace sanvoria

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/nodes/radial_timer.h"
 #include "game/widgets/widget.h"
 
 namespace sanvoria {
 
-/// A countdown: a ring that fills around the seconds left. It only shows time; owners run their own timers.
+/// A countdown: a ring that fills around the seconds left. What must happen when the time is up strikes by
+/// it, so that it keeps to whatever time the owner moves the countdown on to.
 class ProgressSprite : public Widget {
 public:
     ProgressSprite();
@@ -15,6 +19,8 @@ public:
     /// Counts on as if that many had passed.
     void setProgress(float seconds) { elapsed = seconds; }
     float secondsLeft() const { return static_cast<float>(target) - elapsed; }
+    /// Runs once, in the first frame that has no time left. It goes with the countdown.
+    void whenRunOut(std::function<void()> strike) { strike_ = std::move(strike); }
 
     float elapsed = 0;
     int target = 0;
@@ -22,6 +28,7 @@ public:
 private:
     void update(float seconds);
 
+    std::function<void()> strike_;
     engine::RadialTimer* ring_;
     engine::Label* numberLabel_;
 };

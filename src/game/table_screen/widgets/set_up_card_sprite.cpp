@@ -21,9 +21,7 @@ SetUpCardSprite::SetUpCardSprite() {
     setUpMenu();
     setUpProgressSprite(poker::kArranging.seconds);
     // By the countdown and not by a timer of its own, because the owner may move the countdown on.
-    everyFrame([this](float) {
-        if (!handedBack_ && progressSprite->secondsLeft() <= 0) onTimeout();
-    });
+    progressSprite->whenRunOut([this] { onTimeout(); });
 }
 
 void SetUpCardSprite::setCards(poker::CardList arrangement) {
