@@ -34,8 +34,11 @@ GameScene::GameScene() : tableIndex_(tableIndexFromScheme(game_.tableScheme.id))
     setUpCallbacks();
 
     updateScreen();
-    // A deal that is joined late has cards on the table, which its later states only turn over.
-    if (game_.state >= State::CLOSE_BANKER) onCloseBanker();
+    // A deal that is met late has cards on the table, and the hands that the table has opened so far.
+    if (game_.state >= State::CLOSE_BANKER) {
+        onCloseBanker();
+        showOpenedHands();
+    }
     onGameUpdated();
     updateInfo();
     PaymentManager::getInstance().keepAwake(true);

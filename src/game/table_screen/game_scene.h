@@ -137,6 +137,10 @@ private:
     void askForArrangement();
     void onCloseBanker();
     void onOpenBanker();
+    /// Once a deal. Unless the opening is announced, the hand shows at once and without a word.
+    void openBankerHand(bool announced);
+    /// Every hand that the table has opened by its current state.
+    void showOpenedHands();
     void onOpenPlayer();
     void onShowResult();
     void onSettleAmount();

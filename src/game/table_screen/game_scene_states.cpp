@@ -151,27 +151,33 @@ void GameScene::onOpenBanker() {
     closeSetUpCardLayerIfNeeded();
     updateScreen();
     for (CardSprite* fan : fanSprites_) fan->thinkingSprite->setVisible(false);
+    openBankerHand(/*announced=*/true);
+}
 
+void GameScene::openBankerHand(bool announced) {
     const Seat* banker = game_.banker();
     if (!banker || std::exchange(bankerOpened_, true)) return;
     CardSprite& fan = seatView(game_.banker_position).fan;
-    if (banker->natural_type != poker::NaturalType::NO_NATURAL) {
-        fan.openNaturalType(banker->natural_type, banker->cards);
-    } else if (banker->is_mis_set) {
-        fan.openMisSet(banker->cards);
-    } else {
-        fan.openCards(banker->cards);
+    const bool isNatural = banker->natural_type != poker::NaturalType::NO_NATURAL;
+    if (!announced) {
+        fan.setState(CardSprite::State::FACE_UP);
+        if (isNatural || !banker->is_mis_set) return fan.setNaturalType(banker->natural_type);
+        return fan.setBar(CardSprite::Bar::MIS_SET_BAR);
     }
+    if (isNatural) return fan.openNaturalType(banker->natural_type, banker->cards);
+    if (banker->is_mis_set) return fan.openMisSet(banker->cards);
+    fan.openCards(banker->cards);
 }
 
-void GameScene::onOpenPlayer() {
-    updateScreen();
-    audio_.playEffect("the_Correct_Answer_03.mp3");
-    setFansVisible(true);
-
+void GameScene::showOpenedHands() {
+    if (game_.state <= State::OPEN_BANKER) return;
+    // A screen that has not seen the banker's opening shows his hand at once.
+    openBankerHand(/*announced=*/false);
+    const auto shown =
+        game_.state < State::SHOW_RESULT ? CardSprite::State::HAND_TYPES : CardSprite::State::SCORES;
     for (const SeatView& view : seatViews()) {
         if (view.isBanker) continue;
-        view.fan.setState(CardSprite::State::HAND_TYPES);
+        view.fan.setState(shown);
         if (view.seat.is_mis_set) {
             view.fan.setBar(CardSprite::Bar::MIS_SET_BAR);
         } else {
@@ -180,13 +186,20 @@ void GameScene::onOpenPlayer() {
     }
 }
 
+void GameScene::onOpenPlayer() {
+    updateScreen();
+    audio_.playEffect("the_Correct_Answer_03.mp3");
+    setFansVisible(true);
+    showOpenedHands();
+}
+
 void GameScene::onShowResult() {
     updateScreen();
     audio_.playEffect("the_Correct_Answer_01.mp3");
     setFansVisible(true);
+    showOpenedHands();
 
     for (const SeatView& view : seatViews()) {
-        if (!view.isBanker) view.fan.setState(CardSprite::State::SCORES);
         view.panel.setAmountWon(view.seat.amount_won, /*animated=*/true);
         view.panel.setBorderVisible(view.seat.amount_won > 0);
     }

@@ -40,6 +40,25 @@ TEST(GameScene, ShowsEveryStateOfATableThatMakesNoSense) {
     }
 }
 
+TEST(GameScene, ShowsEveryHandThatTheTableHasOpenedWhenItMeetsTheDealLate) {
+    for (const State state : {State::OPEN_PLAYER, State::COMPARE, State::SHOW_RESULT, State::SETTLE_AMOUNT,
+                              State::GAME_OVER, State::WAIT_ALL_SETTLE}) {
+        SCOPED_TRACE(ChinesePokerGame::stateNameFromState(state));
+        support::GameDriver game;
+        game.passGate();
+        ChinesePokerGame& table = support::seatFourPlayers();
+        table.banker_position = 1;
+        for (int position = 0; position < ChinesePokerGame::kSeats; ++position) {
+            auto& cards = table.seatAt(position)->cards;
+            for (int card = 0; card < 13; ++card) cards.push_back(13 * position + card);
+        }
+        table.state = state;
+        game.show<GameScene>();
+        game.run(1);
+        EXPECT_FALSE(game.sees("cardBackground.png"));
+    }
+}
+
 TEST(GameScene, AWatchersCountdownFollowsTheServicesClock) {
     constexpr int kBet = poker::kBetting.seconds;
     constexpr int kArrange = poker::kArranging.seconds;
