@@ -6,7 +6,6 @@
 
 #include "base/diagnostics.h"
 #include "base/log.h"
-#include "service/http/file_limit.h"
 #include "service/server.h"
 
 namespace {
@@ -51,7 +50,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     base::Diagnostics::setEnabled(false);
-    service::raiseOpenFileLimit();
     serveUntilStopped(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 
 #include "service/http/certificate.h"
 #include "service/http/connection.h"
+#include "service/http/file_limit.h"
 
 namespace service {
 namespace {
@@ -21,18 +22,40 @@ using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{100};
 constexpr unsigned kMostHashers = 8;
+/// For the database and its journal, the certificate, the coupons, and the connections just closed to make
+/// room, so that a new one always finds a file to take.
+constexpr std::size_t kReservedFiles = 128;
 
 std::size_t hasherCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, kMostHashers);
 }
 
-void loadCertificate(asio::ssl::context& tls, const CertificateFiles& files) {
+/// Only the key exchanges that are quick to compute, the quickest first, even for a client that would rather
+/// have another; and idle connections that give their buffers back. A returning client resumes its session
+/// from the ticket that it was given, without a full handshake.
+void setUpTls(asio::ssl::context& tls, const CertificateFiles& files) {
     error_code error;
     tls.use_certificate_chain_file(files.certificate, error);
     if (error) throw std::runtime_error(files.certificate + ": " + error.message());
     tls.use_private_key_file(files.privateKey, asio::ssl::context::pem, error);
     if (error) throw std::runtime_error(files.privateKey + ": " + error.message());
-    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    SSL_CTX* context = tls.native_handle();
+    SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+    SSL_CTX_set1_groups_list(context, "X25519:P-256");
+    SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE);
+    SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+}
+
+std::chrono::milliseconds toMilliseconds(double seconds) {
+    return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+}
+
+ConnectionLimits connectionLimits(const ServerOptions& options) {
+    const std::size_t files = raiseOpenFileLimit();
+    const std::size_t allowed = files > 2 * kReservedFiles ? files - kReservedFiles : files / 2;
+    return {.perAddress = options.connectionsPerAddress,
+            .total = options.mostConnections ? options.mostConnections : allowed,
+            .greetingSeconds = options.greetingSeconds};
 }
 
 tcp::acceptor listen(asio::io_context& io, const ServerOptions& options) {
@@ -61,13 +84,15 @@ std::string withPort(const std::string& host, std::uint16_t port) {
 class Server::Loop {
 public:
     explicit Loop(const ServerOptions& options)
-        : patience_(static_cast<std::int64_t>(options.patienceSeconds * 1000)),
+        : patience_{.idle = toMilliseconds(options.idleSeconds),
+                    .answer = toMilliseconds(options.answerSeconds)},
+          book_(connectionLimits(options)),
           acceptor_(listen(io_, options)),
           services_(options.dataFolder, dealer_, std::bind_front(&Loop::offload, this), options.hashCost) {
         const tcp::endpoint endpoint = acceptor_.local_endpoint();
         const std::string host = publicHost(options, endpoint.address());
         const CertificateFiles files = provideCertificate(options.dataFolder, host);
-        loadCertificate(tls_, files);
+        setUpTls(tls_, files);
         address = withPort(host, endpoint.port());
         certificatePath = files.certificate;
 
@@ -90,7 +115,7 @@ private:
     void accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
             if (!error) {
-                serveConnection(std::move(socket), tls_, services_, patience_);
+                serveConnection(std::move(socket), tls_, services_, book_, patience_);
                 return accept();
             }
             // Most likely out of file descriptors, which trying again at once would not cure.
@@ -100,6 +125,7 @@ private:
 
     void tick() {
         services_.tick();
+        book_.closeLateStrangers();
         after(ticker_, &Loop::tick);
     }
 
@@ -115,9 +141,10 @@ private:
         });
     }
 
-    // The services and the hasher hold connections, which must end before their `io_` and `tls_` do.
-    std::chrono::milliseconds patience_;
+    // The services and the hasher hold connections, which must end before their `io_`, `tls_` and `book_` do.
+    Patience patience_;
     asio::ssl::context tls_{asio::ssl::context::tls_server};
+    ConnectionBook book_;
     asio::io_context io_;
     tcp::acceptor acceptor_;
     asio::steady_timer ticker_{io_};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,13 +12,24 @@ namespace service {
 struct ServerOptions {
     std::string dataFolder;  ///< Made if need be.
     std::string listenAddress = "127.0.0.1";
-    std::uint16_t port = 0;       ///< 0 picks a free one.
-    std::string hostName;         ///< The name that players use, when it is not the listening address.
-    double patienceSeconds = 30;  ///< How long a connection may stall or idle before it is closed.
+    std::uint16_t port = 0;  ///< 0 picks a free one.
+    std::string hostName;    ///< The name that players use, when it is not the listening address.
+    /// For a new connection's TLS handshake and first request.
+    double greetingSeconds = 5;
+    /// For the next request on a connection that is kept alive: longer than a player thinks or a long-poll
+    /// is held, so that his next action needs no new handshake.
+    double idleSeconds = 150;
+    /// For an answer to be taken.
+    double answerSeconds = 30;
+    /// Enough for a house of players behind one router.
+    std::size_t connectionsPerAddress = 32;
+    /// 0 for as many as the open-file limit allows, short of a reserve for the service's own files.
+    std::size_t mostConnections = 0;
     HashCost hashCost;
 };
 
-/// Both services over HTTPS, on threads of their own, from construction to destruction.
+/// Both services over HTTPS, on threads of their own, from construction to destruction. Raises the
+/// process's open-file limit as far as it may go.
 class Server {
 public:
     /// Ready for requests on return. Throws a `std::exception` that says what stands in the way.

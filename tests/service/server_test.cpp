@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <openssl/ssl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "base/files.h"
 #include "service/http/certificate.h"
+#include "service/http/file_limit.h"
 #include "support/await.h"
 #include "support/https_caller.h"
 #include "support/program.h"
@@ -39,6 +41,69 @@ void sendAndAwaitClose(const Server& server, std::string_view bytes) {
     close(socket);
     EXPECT_THAT(answer, testing::Not(HasSubstr("HTTP/")));
 }
+
+/// A socket from that loopback address, connected to the server, which says nothing.
+class SilentConnection {
+public:
+    SilentConnection(const Server& server, std::uint32_t from) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+        const sockaddr_in target{AF_INET, htons(portOf(server.address())), {htonl(INADDR_LOOPBACK)}};
+        connected_ = bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                     connect(socket_, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    }
+    ~SilentConnection() { close(socket_); }
+    SilentConnection(SilentConnection&& other) noexcept
+        : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
+
+    bool connected() const { return connected_; }
+    /// Whether the server hangs up, rather than letting the socket be for a long while.
+    bool isClosed() const {
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        char byte = 0;
+        ssize_t got = 0;
+        while ((got = read(socket_, &byte, 1)) > 0) {
+        }
+        return got == 0 || errno == ECONNRESET;
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
+
+/// One request over TLS from a client that would rather have P-384, as some systems' settings make it.
+struct TlsVisit {
+    TlsVisit(const Server& server, SSL_SESSION* resumed) {
+        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free);
+        SSL_CTX_set1_groups_list(context.get(), "P-384:P-256:X25519");
+        const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(portOf(server.address())), {htonl(INADDR_LOOPBACK)}};
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        SSL_set_fd(tls.get(), socket);
+        if (resumed) SSL_set_session(tls.get(), resumed);
+        if (SSL_connect(tls.get()) == 1) {
+            constexpr std::string_view kRequest = "POST /api/v1/bags HTTP/1.1\r\nHost: x\r\n\r\n";
+            SSL_write(tls.get(), kRequest.data(), static_cast<int>(kRequest.size()));
+            std::array<char, 512> answer{};
+            answered =
+                SSL_read(tls.get(), answer.data(), answer.size()) > 0;  // Which takes the tickets, too.
+            group = SSL_get_negotiated_group(tls.get());
+            wasResumed = SSL_session_reused(tls.get()) == 1;
+            session = SSL_get1_session(tls.get());
+            SSL_shutdown(tls.get());  // A session dropped without a goodbye is not resumed.
+        }
+        close(socket);
+    }
+    ~TlsVisit() { SSL_SESSION_free(session); }
+
+    bool answered = false;
+    int group = 0;
+    bool wasResumed = false;
+    SSL_SESSION* session = nullptr;
+};
 
 /// `sanvoria-service` as a process of its own.
 struct Program : support::Program {
@@ -111,10 +176,44 @@ TEST_F(ServerTest, RefusesAnOversizedBodyAndServesOn) {
 }
 
 TEST_F(ServerTest, HangsUpOnPlainHttpAndOnSilence) {
-    options.patienceSeconds = 0.01;
+    options.greetingSeconds = 0;  // The sandbox's clock stands still.
     const Server server(options);
     sendAndAwaitClose(server, "POST /api/v1/log-in HTTP/1.1\r\n\r\n");
     sendAndAwaitClose(server, "");
+}
+
+TEST_F(ServerTest, AgreesOnTheQuickestKeyExchangeAndResumesSessions) {
+    const Server server(options);
+    const TlsVisit first(server, nullptr);
+    EXPECT_TRUE(first.answered);
+    EXPECT_EQ(first.group, NID_X25519);
+    EXPECT_FALSE(first.wasResumed);
+    const TlsVisit again(server, first.session);
+    EXPECT_TRUE(again.answered);
+    EXPECT_TRUE(again.wasResumed);
+}
+
+TEST_F(ServerTest, SilentConnectionsFromManyAddressesKeepNoPlayerOut) {
+    // Both ends of each are in this process. With a low limit of open files, fewer show the same.
+    const std::size_t silent = std::min<std::size_t>(20'000, (raiseOpenFileLimit() - 500) / 2);
+    constexpr std::size_t kPerAddress = 32;
+    options.connectionsPerAddress = kPerAddress;
+    options.mostConnections = silent;
+    options.greetingSeconds = 600;  // Only the need for room closes them.
+    const Server server(options);
+
+    std::vector<SilentConnection> connections;
+    constexpr std::uint32_t kFirstAddress = 0x7F'00'01'00;  // 127.0.1.0, and on.
+    for (std::size_t i = 0; i < silent; ++i) {
+        connections.emplace_back(server, kFirstAddress + static_cast<std::uint32_t>(i / kPerAddress));
+        ASSERT_TRUE(connections.back().connected()) << i;
+    }
+    const SilentConnection beyondItsBound(server, kFirstAddress);
+    EXPECT_TRUE(beyondItsBound.isClosed());
+
+    HttpsCaller player(server.address(), server.certificatePath());
+    EXPECT_TRUE(player.join());
+    EXPECT_TRUE(connections.front().isClosed());  // The one that had waited longest made room.
 }
 
 TEST_F(ServerTest, SaysWhatKeepsItFromStarting) {

@@ -19,11 +19,12 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+using asio::ip::tcp;
 
 constexpr std::uint64_t kLargestBody = 16UL * 1024;
 
 /// Never empty, which would stand for the process itself.
-std::string peerOf(const asio::ip::tcp::socket& socket) {
+std::string peerOf(const tcp::socket& socket) {
     beast::error_code error;
     const auto endpoint = socket.remote_endpoint(error);
     return error ? "unknown" : endpoint.address().to_string();
@@ -33,27 +34,41 @@ std::string peerOf(const asio::ip::tcp::socket& socket) {
 /// wait for, it ends and closes the socket.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(asio::ip::tcp::socket socket, asio::ssl::context& tls, Services& services,
-               std::chrono::milliseconds patience)
-        : peer_(peerOf(socket)), stream_(std::move(socket), tls), services_(services), patience_(patience) {}
+    Connection(tcp::socket socket, asio::ssl::context& tls, Services& services, Patience patience)
+        : peer_(peerOf(socket)),
+          socket_(std::move(socket)),
+          tls_(tls),
+          services_(services),
+          patience_(patience) {}
 
-    void shakeHands() {
-        limitWait();
-        stream_.async_handshake(asio::ssl::stream_base::server,
-                                [self = shared_from_this()](beast::error_code error) {
-                                    if (!error) self->read();
-                                });
+    /// The TLS stream and its buffers are made only once the peer has said something.
+    void start(ConnectionBook& book) {
+        place_ = book.enter(peer_, [this] { close(); });
+        if (!place_) return;
+        socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+            if (!error) self->shakeHands();
+        });
     }
 
 private:
+    void shakeHands() {
+        stream_.emplace(std::move(socket_), tls_);
+        stream_->async_handshake(asio::ssl::stream_base::server,
+                                 [self = shared_from_this()](beast::error_code error) {
+                                     if (!error) self->read();
+                                 });
+    }
+
     void read() {
+        place_->awaitRequest();
         parser_.emplace().body_limit(kLargestBody);
-        limitWait();
-        http::async_read(stream_, buffer_, *parser_,
+        beast::get_lowest_layer(*stream_).expires_after(patience_.idle);
+        http::async_read(*stream_, buffer_, *parser_,
                          beast::bind_front_handler(&Connection::onRead, shared_from_this()));
     }
 
     void onRead(beast::error_code error, std::size_t) {
+        place_->serve();
         keepAlive_ = !error && parser_->keep_alive();
         if (error) return refuse(error);
 
@@ -63,6 +78,8 @@ private:
                               .authorization = std::string(message[http::field::authorization]),
                               .body = std::move(message.body()),
                               .peer = peer_};
+        parser_.reset();
+        buffer_.shrink_to_fit();
         services_.handle(
             request, [self = shared_from_this()](Response response) { self->write(std::move(response)); });
     }
@@ -83,24 +100,32 @@ private:
         answer_.keep_alive(keepAlive_);
         answer_.body() = std::move(response.body);
         answer_.prepare_payload();
-        limitWait();
-        http::async_write(stream_, answer_,
+        beast::get_lowest_layer(*stream_).expires_after(patience_.answer);
+        http::async_write(*stream_, answer_,
                           beast::bind_front_handler(&Connection::onWritten, shared_from_this()));
     }
 
     void onWritten(beast::error_code error, std::size_t) {
+        answer_ = {};
         if (error) return;
         if (keepAlive_) return read();
-        limitWait();
-        stream_.async_shutdown([self = shared_from_this()](beast::error_code) {});
+        stream_->async_shutdown([self = shared_from_this()](beast::error_code) {});
     }
 
-    void limitWait() { beast::get_lowest_layer(stream_).expires_after(patience_); }
+    /// Its waits end with an error, and with them the connection.
+    void close() {
+        beast::error_code ignored;
+        tcp::socket& socket = stream_ ? beast::get_lowest_layer(*stream_).socket() : socket_;
+        socket.close(ignored);
+    }
 
     std::string peer_;
-    beast::ssl_stream<beast::tcp_stream> stream_;
+    tcp::socket socket_;  ///< Until the TLS stream takes it over.
+    asio::ssl::context& tls_;
     Services& services_;
-    std::chrono::milliseconds patience_;
+    Patience patience_;
+    std::unique_ptr<ConnectionBook::Place> place_;
+    std::optional<beast::ssl_stream<beast::tcp_stream>> stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> answer_;
@@ -109,11 +134,11 @@ private:
 
 }  // namespace
 
-void serveConnection(asio::ip::tcp::socket socket, asio::ssl::context& tls, Services& services,
-                     std::chrono::milliseconds patience) {
+void serveConnection(tcp::socket socket, asio::ssl::context& tls, Services& services, ConnectionBook& book,
+                     Patience patience) {
     beast::error_code ignored;  // A socket that is already dead fails at its handshake.
-    socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-    std::make_shared<Connection>(std::move(socket), tls, services, patience)->shakeHands();
+    socket.set_option(tcp::no_delay(true), ignored);
+    std::make_shared<Connection>(std::move(socket), tls, services, patience)->start(book);
 }
 
 }  // namespace service

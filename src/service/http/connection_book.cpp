@@ -1,0 +1,79 @@
+#include "service/http/connection_book.h"
+
+#include <cassert>
+#include <utility>
+
+#include "base/clock.h"
+
+namespace service {
+
+ConnectionBook::Place::Place(ConnectionBook& book, std::string address, std::function<void()> close)
+    : book_(book), address_(std::move(address)), close_(std::move(close)), arrival_(base::now()) {}
+
+ConnectionBook::Place::~Place() {
+    unqueue(*this);
+    book_.uncount(*this);
+}
+
+void ConnectionBook::Place::awaitRequest() {
+    if (!isStranger_) queue(*this, book_.idle_);  // A stranger waits in the order of arrival.
+}
+
+void ConnectionBook::Place::serve() {
+    isStranger_ = false;
+    unqueue(*this);
+}
+
+ConnectionBook::~ConnectionBook() {
+    assert(size_ == 0 && "every connection ends before the book");
+}
+
+std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& address,
+                                                             std::function<void()> close) {
+    const auto found = perAddress_.find(address);
+    if (found != perAddress_.end() && found->second >= limits_.perAddress) return nullptr;
+    if (size_ >= limits_.total) {
+        Queue& quietest = strangers_.empty() ? idle_ : strangers_;
+        if (quietest.empty()) return nullptr;
+        dismiss(*quietest.front());
+    }
+    ++perAddress_[address];
+    ++size_;
+    std::unique_ptr<Place> place(new Place(*this, address, std::move(close)));
+    queue(*place, strangers_);
+    return place;
+}
+
+void ConnectionBook::closeLateStrangers() {
+    const double now = base::now();
+    while (!strangers_.empty() && now - strangers_.front()->arrival_ >= limits_.greetingSeconds)
+        dismiss(*strangers_.front());
+}
+
+void ConnectionBook::uncount(Place& place) {
+    if (!std::exchange(place.isCounted_, false)) return;
+    --size_;
+    if (--perAddress_[place.address_] == 0) perAddress_.erase(place.address_);
+}
+
+/// Its place is free at once, though its socket closes only when the connection's waits have ended.
+void ConnectionBook::dismiss(Place& place) {
+    unqueue(place);
+    uncount(place);
+    place.close_();
+}
+
+void ConnectionBook::queue(Place& place, Queue& queue) {
+    unqueue(place);
+    if (!place.isCounted_) return;
+    place.inQueue_ = queue.insert(queue.end(), &place);
+    place.queue_ = &queue;
+}
+
+void ConnectionBook::unqueue(Place& place) {
+    if (!place.queue_) return;
+    place.queue_->erase(place.inQueue_);
+    place.queue_ = nullptr;
+}
+
+}  // namespace service

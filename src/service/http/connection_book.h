@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace service {
+
+struct ConnectionLimits {
+    std::size_t perAddress;
+    std::size_t total;
+    /// For the TLS handshake and the first request, after which a stranger is shown the door.
+    double greetingSeconds;
+};
+
+/// Who is connected, so that a few addresses cannot take every place, nor silence keep a player out. For one
+/// thread at a time.
+class ConnectionBook {
+public:
+    class Place;
+    using Queue = std::list<Place*>;
+
+    /// A connection's place in the book, from its arrival to its end.
+    class Place {
+    public:
+        ~Place();
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+
+        /// Its next request is awaited: first the connection is a stranger, later one that is kept alive.
+        void awaitRequest();
+        /// A request has come; the connection may no longer be closed to make room.
+        void serve();
+
+    private:
+        friend class ConnectionBook;
+        Place(ConnectionBook& book, std::string address, std::function<void()> close);
+
+        ConnectionBook& book_;
+        std::string address_;
+        std::function<void()> close_;
+        double arrival_;
+        bool isStranger_ = true;
+        bool isCounted_ = true;  ///< Until it leaves, or is dismissed to make room.
+        Queue* queue_ = nullptr;
+        Queue::iterator inQueue_;
+    };
+
+    explicit ConnectionBook(ConnectionLimits limits) : limits_(limits) {}
+    ~ConnectionBook();
+
+    /// Gives a new connection its place, or nothing when its address holds as many as it may. When every
+    /// place is taken, the stranger who has waited longest, or else the connection that has idled longest,
+    /// is closed through its `close` to make room; when none may be, the new one gets nothing.
+    std::unique_ptr<Place> enter(const std::string& address, std::function<void()> close);
+
+    /// Closes the strangers who have taken longer than the greeting allows.
+    void closeLateStrangers();
+
+    std::size_t size() const { return size_; }
+
+private:
+    void uncount(Place& place);
+    void dismiss(Place& place);
+    static void queue(Place& place, Queue& queue);
+    static void unqueue(Place& place);
+
+    ConnectionLimits limits_;
+    std::unordered_map<std::string, std::size_t> perAddress_;
+    std::size_t size_ = 0;
+    Queue strangers_;  ///< Oldest first.
+    Queue idle_;       ///< Longest idle first.
+};
+
+}  // namespace service

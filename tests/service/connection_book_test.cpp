@@ -1,0 +1,84 @@
+#include "service/http/connection_book.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/clock.h"
+
+namespace service {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Connections named "a1", "a2", "b1"..., whose first letter is their address.
+class ConnectionBookTest : public testing::Test {
+protected:
+    bool enter(const std::string& name) {
+        auto place = book.enter(name.substr(0, 1), [this, name] { closed.push_back(name); });
+        if (!place) return false;
+        places[name] = std::move(place);
+        return true;
+    }
+
+    /// As a connection does once its socket has closed.
+    void end(const std::string& name) { places.erase(name); }
+
+    base::ManualClock clock;
+    ConnectionBook book{{.perAddress = 2, .total = 4, .greetingSeconds = 5}};
+    std::map<std::string, std::unique_ptr<ConnectionBook::Place>> places;
+    std::vector<std::string> closed;
+};
+
+TEST_F(ConnectionBookTest, BoundsEachAddress) {
+    EXPECT_TRUE(enter("a1"));
+    EXPECT_TRUE(enter("a2"));
+    EXPECT_FALSE(enter("a3"));
+    EXPECT_TRUE(enter("b1"));
+    end("a1");
+    EXPECT_TRUE(enter("a3"));
+    EXPECT_THAT(closed, IsEmpty());
+    EXPECT_EQ(book.size(), 3U);
+}
+
+TEST_F(ConnectionBookTest, WhenFullClosesTheOldestStrangerThenTheLongestIdleButNoneAtWork) {
+    for (const char* name : {"a1", "b1", "c1", "d1"}) ASSERT_TRUE(enter(name));
+    places["a1"]->serve();
+    places["b1"]->serve();
+    places["c1"]->serve();
+    places["b1"]->awaitRequest();
+    places["a1"]->awaitRequest();
+
+    EXPECT_TRUE(enter("e1"));
+    places["e1"]->serve();
+    EXPECT_TRUE(enter("f1"));
+    places["f1"]->serve();
+    EXPECT_TRUE(enter("g1"));
+    places["g1"]->serve();
+    EXPECT_FALSE(enter("h1"));
+    EXPECT_THAT(closed, ElementsAre("d1", "b1", "a1"));
+    EXPECT_EQ(book.size(), 4U);
+    end("d1");  // A dismissed place is not counted twice.
+    end("b1");
+    EXPECT_EQ(book.size(), 4U);
+}
+
+TEST_F(ConnectionBookTest, ClosesStrangersWhoTakeLongerThanTheGreeting) {
+    ASSERT_TRUE(enter("a1"));
+    ASSERT_TRUE(enter("b1"));
+    ASSERT_TRUE(enter("c1"));
+    places["b1"]->serve();
+    places["c1"]->serve();
+    places["c1"]->awaitRequest();
+    clock.advance(4);
+    book.closeLateStrangers();
+    EXPECT_THAT(closed, IsEmpty());
+    clock.advance(2);
+    book.closeLateStrangers();
+    EXPECT_THAT(closed, ElementsAre("a1"));
+    EXPECT_EQ(book.size(), 2U);
+}
+
+}  // namespace
+}  // namespace service
