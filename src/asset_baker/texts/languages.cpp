@@ -79,8 +79,8 @@ void requireFit(const Table& table, base::Json boxes) {
 /// The file of each language that the pictures are drawn in; the first is the one that the others follow.
 std::vector<std::string> textFiles(const std::string& sources) {
     std::vector<std::string> files;
-    for (const Values& language : PictureSources(sources + "pictures/").list("languages"))
-        files.push_back(language.text("texts"));
+    const PictureSources pictures(sources + "pictures/");  // Outlives the list that it lends.
+    for (const Values& language : pictures.list("languages")) files.push_back(language.text("texts"));
     if (files.empty()) throw BakeError("the pictures name no language");
     return files;
 }
