@@ -6,6 +6,7 @@
 
 #include "base/diagnostics.h"
 #include "rules/poker.h"
+#include "rules/strength.h"
 #include "rules/tally.h"
 
 namespace poker {
@@ -37,9 +38,13 @@ ThreeRanks ranksOfFront(Cards cards) {
     return highestFirst(Poker::getNumber(front[0]), Poker::getNumber(front[1]), Poker::getNumber(front[2]));
 }
 
+void traceSingles(int result) {
+    if (base::Diagnostics::enabled()) std::printf("three card zitch: %d\n", result);
+}
+
 int compareSingles(const ThreeRanks& first, const ThreeRanks& second) {
     const int result = first >= second ? kFirstWins : kSecondWins;
-    if (base::Diagnostics::enabled()) std::printf("three card zitch: %d\n", result);
+    traceSingles(result);
     return result;
 }
 
@@ -54,22 +59,10 @@ PairHand readPair(Cards cards) {
     return {aceHigh(pair), highestFirst(single1, single2, single3)};
 }
 
-/// The ranks of the pair and of the single.
-std::pair<int, int> readFrontPair(Cards front) {
-    int pair = 0, single = 0;
-    Poker::getPair3(front, pair, single);
-    return {aceHigh(pair), aceHigh(single)};
-}
-
 int rankOfThree(Cards hand) {
     int three = 0;
     Poker::getThreeOfAKind(hand, three);
     return aceHigh(three);
-}
-
-/// Equal threes cannot come from one deck.
-int compareFrontThree(Cards front, int otherRank) {
-    return Card(front[0]).rank() > otherRank ? kFirstWins : kSecondWins;
 }
 
 int straightValue(std::span<const CardCode, kHandSize> hand, StraightRanking ranking) {
@@ -84,32 +77,35 @@ void traceFront(const char* stage, Cards front) {
     if (base::Diagnostics::enabled()) std::printf("cards(%s) %d %d %d", stage, front[0], front[1], front[2]);
 }
 
-int compareHighCards3And5(Cards front, Cards middle) {
-    CardList sortedFront(front.begin(), front.end());
-    CardList sortedMiddle(middle.begin(), middle.end());
-    traceFront("A", sortedFront);
-    Poker::arrangeByNumberBigFirst(sortedFront);
-    Poker::arrangeByNumberBigFirst(sortedMiddle);
-    traceFront("B", sortedFront);
-    return higherWins(ranksOfFront(sortedFront), ranksOfFront(sortedMiddle));
+/// Compares two numbers, of which either side may carry the half step that wins it an exact tie. Computed
+/// rather than branched, as the winner of two random hands cannot be foreseen.
+int threeWay(std::uint64_t first, bool firstTakesTies, std::uint64_t second, bool secondTakesTies) {
+    const std::uint64_t a = first << 1 | std::uint64_t{firstTakesTies};
+    const std::uint64_t b = second << 1 | std::uint64_t{secondTakesTies};
+    static_assert(kFirstWins == -1 && kSecondWins == 1);
+    return static_cast<int>(a < b) - static_cast<int>(a > b);
+}
+
+constexpr RankMask withoutLowest(RankMask ranks) {
+    return ranks & (ranks - 1);
+}
+
+/// The diagnostics show a high-card front before and after it is sorted.
+int compareFrontToMiddleTraced(Cards front, Strength frontStrength, Strength middle) {
+    if (base::Diagnostics::enabled() && frontStrength.type() == ZITCH && middle.type() == ZITCH) {
+        CardList sorted(front.begin(), front.begin() + kFrontSize);
+        traceFront("A", sorted);
+        Poker::arrangeByNumberBigFirst(sorted);
+        traceFront("B", sorted);
+    }
+    return compareFrontToMiddle(frontStrength, middle);
 }
 
 }  // namespace
 
 int Poker::compare(Cards first, Cards second, StraightRanking ranking) {
-    const PokerHand type = calculateHandBy5Cards(first);
-    if (const int byType = higherWins(type, calculateHandBy5Cards(second)); byType != kTie) return byType;
-
-    switch (type) {
-        case ONE_PAIR: return comparePair(first, second);
-        case TWO_PAIRS: return compareTwoPairs(first, second);
-        case THREE_OF_A_KIND: return compareThreeOfAKind(first, second);
-        case FULL_HOUSE: return compareFullHouse(first, second);
-        case FOUR_OF_A_KIND: return compareFourOfAKind(first, second);
-        case STRAIGHT:
-        case STRAIGHT_FLUSH: return compareStraightFlush(first, second, ranking);
-        default: return compareFlush(first, second);
-    }
+    return compareHands(Strength::ofHand(take<kHandSize>(first)), Strength::ofHand(take<kHandSize>(second)),
+                        ranking);
 }
 
 int Poker::compareFlush(Cards first, Cards second) {
@@ -163,33 +159,52 @@ int Poker::compareThreeCardZitch(Cards first, Cards second) {
 }
 
 int Poker::compare3(Cards first, Cards second) {
-    const PokerHand type = calculateHandBy3Cards(first);
-    if (const int byType = higherWins(type, calculateHandBy3Cards(second)); byType != kTie) return byType;
-
-    switch (type) {
-        case ONE_PAIR: return higherWins(readFrontPair(first), readFrontPair(second));
-        case THREE_OF_A_KIND: return compareFrontThree(first, getNumberAEqual14(second[0]));
-        default: return compareThreeCardZitch(first, second);
-    }
+    return compareFronts(Strength::ofFront(take<kFrontSize>(first)),
+                         Strength::ofFront(take<kFrontSize>(second)));
 }
 
 int Poker::compare3And5(Cards front, Cards middle) {
-    const PokerHand type = calculateHandBy3Cards(front);
-    if (const int byType = higherWins(type, calculateHandBy5Cards(middle)); byType != kTie) return byType;
-
-    switch (type) {
-        case ONE_PAIR: {
-            const PairHand behind = readPair(middle);
-            return higherWins(readFrontPair(front), {behind.pair, behind.singles.front()});
-        }
-        case THREE_OF_A_KIND: return compareFrontThree(front, rankOfThree(middle));
-        default: return compareHighCards3And5(front.first(kFrontSize), middle.first(kHandSize));
-    }
+    return compareFrontToMiddleTraced(front, Strength::ofFront(take<kFrontSize>(front)),
+                                      Strength::ofHand(take<kHandSize>(middle)));
 }
 
 bool Poker::isMisSet(Cards arrangement, StraightRanking ranking) {
-    return compare(middleOf(arrangement), backOf(arrangement), ranking) == kFirstWins ||
-           compare3And5(frontOf(arrangement), middleOf(arrangement)) == kFirstWins;
+    const Strength middle = Strength::ofHand(take<kHandSize>(middleOf(arrangement)));
+    const Strength back = Strength::ofHand(take<kHandSize>(backOf(arrangement)));
+    return compareHands(middle, back, ranking) == kFirstWins ||
+           compareFrontToMiddleTraced(frontOf(arrangement), Strength::ofFront(take<kFrontSize>(arrangement)),
+                                      middle) == kFirstWins;
+}
+
+int compareHands(Strength first, Strength second, StraightRanking ranking) {
+    const int result = threeWay(first.under(ranking), first.type() == ONE_PAIR, second.under(ranking), false);
+    // Two hands of one pair are left to their singles, which the diagnostics show.
+    if (base::Diagnostics::enabled() && first.type() == ONE_PAIR && second.type() == ONE_PAIR &&
+        first.groups() == second.groups())
+        traceSingles(result);
+    return result;
+}
+
+int compareFronts(Strength first, Strength second) {
+    const int result =
+        threeWay(first.value(), first.type() == ZITCH, second.value(), second.type() == THREE_OF_A_KIND);
+    if (first.type() == ZITCH && second.type() == ZITCH) traceSingles(result);
+    return result;
+}
+
+int compareFrontToMiddle(Strength front, Strength middle) {
+    if (front.type() != middle.type()) return higherWins(front.type(), middle.type());
+    switch (front.type()) {
+        case ONE_PAIR: {
+            const auto highestSingle = [](Strength hand) {
+                return highestRank(hand.ranks() & ~hand.groups());
+            };
+            return higherWins(std::pair(front.groups(), highestSingle(front)),
+                              std::pair(middle.groups(), highestSingle(middle)));
+        }
+        case THREE_OF_A_KIND: return front.groups() > middle.groups() ? kFirstWins : kSecondWins;
+        default: return higherWins(front.ranks(), withoutLowest(withoutLowest(middle.ranks())));
+    }
 }
 
 }  // namespace poker

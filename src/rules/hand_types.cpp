@@ -1,37 +1,23 @@
-#include <algorithm>
-#include <array>
-
 #include "rules/poker.h"
-#include "rules/tally.h"
+#include "rules/rank_sets.h"
 
 namespace poker {
 namespace {
 
 using enum PokerHand;
 
-/// The type that equal numbers alone give a hand. Each pattern has its own count of matching couples.
-PokerHand patternOf(const Tally& tally) {
-    static constexpr std::array kByMatches{ZITCH,           ONE_PAIR,   TWO_PAIRS,
-                                           THREE_OF_A_KIND, FULL_HOUSE, FOUR_OF_A_KIND};
-    return kByMatches[std::min<std::size_t>(tally.matches(), kByMatches.size() - 1)];
-}
-
 PokerHand patternOfFive(Cards cards) {
-    return patternOf(Tally(take<kHandSize>(cards)));
+    return RankSets(take<kHandSize>(cards)).pattern();
 }
 
 }  // namespace
 
 PokerHand Poker::calculateHandBy3Cards(Cards cards) {
-    return patternOf(Tally(take<kFrontSize>(cards)));
+    return RankSets(take<kFrontSize>(cards)).pattern();
 }
 
 PokerHand Poker::calculateHandBy5Cards(Cards cards) {
-    const auto hand = take<kHandSize>(cards);
-    const Tally tally(hand);
-    const bool flush = isOneSuit(hand);
-    if (tally.isRun(kHandSize)) return flush ? STRAIGHT_FLUSH : STRAIGHT;
-    return flush ? FLUSH : patternOf(tally);
+    return RankSets(take<kHandSize>(cards)).handType();
 }
 
 std::vector<PokerHand> Poker::pokerHandsFromCards(Cards arrangement) {
@@ -40,11 +26,11 @@ std::vector<PokerHand> Poker::pokerHandsFromCards(Cards arrangement) {
 }
 
 bool Poker::isFlush(Cards cards) {
-    return isOneSuit(take<kHandSize>(cards));
+    return RankSets(take<kHandSize>(cards)).isOneSuit();
 }
 
 bool Poker::isStraight(Cards cards) {
-    return Tally(take<kHandSize>(cards)).isRun(kHandSize);
+    return RankSets(take<kHandSize>(cards)).isRun(kHandSize);
 }
 
 bool Poker::isFourOfAKind(Cards cards) {
@@ -69,7 +55,7 @@ bool Poker::isPair(Cards cards) {
 }
 
 bool Poker::is3Straight(Cards cards) {
-    return Tally(take<kFrontSize>(cards)).isRun(kFrontSize);
+    return RankSets(take<kFrontSize>(cards)).isRun(kFrontSize);
 }
 
 bool Poker::isPair3(Cards cards) {

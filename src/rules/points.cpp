@@ -1,16 +1,17 @@
 #include "rules/poker.h"
+#include "rules/strength.h"
 
 namespace poker {
 namespace {
 
 using enum PokerHand;
 
-int frontPoints(Cards winner) {
-    return Poker::calculateHandBy3Cards(winner) == THREE_OF_A_KIND ? 3 : 1;
+int frontPoints(Strength winner) {
+    return winner.type() == THREE_OF_A_KIND ? 3 : 1;
 }
 
-int middlePoints(Cards winner) {
-    switch (Poker::calculateHandBy5Cards(winner)) {
+int middlePoints(Strength winner) {
+    switch (winner.type()) {
         case FULL_HOUSE: return 2;
         case FOUR_OF_A_KIND: return 8;
         case STRAIGHT_FLUSH: return 10;
@@ -18,30 +19,38 @@ int middlePoints(Cards winner) {
     }
 }
 
-int backPoints(Cards winner) {
-    switch (Poker::calculateHandBy5Cards(winner)) {
+int backPoints(Strength winner) {
+    switch (winner.type()) {
         case FOUR_OF_A_KIND: return 4;
         case STRAIGHT_FLUSH: return 5;
         default: return 1;
     }
 }
 
-int award(int comparison, int (*pointsOf)(Cards winner), Cards first, Cards second) {
+int award(int comparison, int (*pointsOf)(Strength winner), Strength first, Strength second) {
     return comparison == kSecondWins ? pointsOf(second) : -pointsOf(first);
+}
+
+int handAward(Cards first, Cards second, StraightRanking ranking, int (*pointsOf)(Strength winner)) {
+    const Strength a = Strength::ofHand(take<kHandSize>(first));
+    const Strength b = Strength::ofHand(take<kHandSize>(second));
+    return award(compareHands(a, b, ranking), pointsOf, a, b);
 }
 
 }  // namespace
 
 int Poker::compareHead(Cards first, Cards second) {
-    return award(compare3(first, second), frontPoints, first, second);
+    const Strength a = Strength::ofFront(take<kFrontSize>(first));
+    const Strength b = Strength::ofFront(take<kFrontSize>(second));
+    return award(compareFronts(a, b), frontPoints, a, b);
 }
 
 int Poker::compareMiddle(Cards first, Cards second, StraightRanking ranking) {
-    return award(compare(first, second, ranking), middlePoints, first, second);
+    return handAward(first, second, ranking, middlePoints);
 }
 
 int Poker::compareTail(Cards first, Cards second, StraightRanking ranking) {
-    return award(compare(first, second, ranking), backPoints, first, second);
+    return handAward(first, second, ranking, backPoints);
 }
 
 std::vector<int> Poker::compareAll(Cards first, Cards second, StraightRanking ranking) {

@@ -24,8 +24,8 @@ class Poker {
 public:
     virtual ~Poker() = default;
 
-    /// The straight ranking of the user's table. It belongs to the main thread; other threads pass a ranking
-    /// to the operations that take one.
+    /// The straight ranking of the user's table. It belongs to the main thread, and only the forms below that
+    /// take no ranking read it; every other caller passes the ranking of its table.
     static inline bool a2345Greater = false;
     static StraightRanking currentRanking() { return straightRanking(a2345Greater); }
 
@@ -94,7 +94,8 @@ public:
 
     // Comparisons (comparison.cpp) give `kFirstWins`, `kTie` or `kSecondWins`. Suits never decide.
 
-    static int compare(Cards first, Cards second, StraightRanking ranking = currentRanking());
+    static int compare(Cards first, Cards second, StraightRanking ranking);
+    static int compare(Cards first, Cards second) { return compare(first, second, currentRanking()); }
     static int compareFlush(Cards first, Cards second);
     /// An exact tie counts for `first`.
     static int comparePair(Cards first, Cards second);
@@ -102,21 +103,32 @@ public:
     static int compareThreeOfAKind(Cards first, Cards second);
     static int compareFullHouse(Cards first, Cards second);
     static int compareFourOfAKind(Cards first, Cards second);
-    static int compareStraightFlush(Cards first, Cards second, StraightRanking ranking = currentRanking());
+    static int compareStraightFlush(Cards first, Cards second, StraightRanking ranking);
+    static int compareStraightFlush(Cards first, Cards second) {
+        return compareStraightFlush(first, second, currentRanking());
+    }
     /// An exact tie counts for `first`.
     static int compareThreeCardZitch(Cards first, Cards second);
     static int compare3(Cards first, Cards second);
     static int compare3And5(Cards front, Cards middle);
     /// Whether a hand beats the one behind it.
-    static bool isMisSet(Cards arrangement, StraightRanking ranking = currentRanking());
+    static bool isMisSet(Cards arrangement, StraightRanking ranking);
+    static bool isMisSet(Cards arrangement) { return isMisSet(arrangement, currentRanking()); }
 
     // Points (points.cpp) are negative when `first` wins, and `first` wins ties.
 
     static int compareHead(Cards first, Cards second);
-    static int compareMiddle(Cards first, Cards second, StraightRanking ranking = currentRanking());
-    static int compareTail(Cards first, Cards second, StraightRanking ranking = currentRanking());
+    static int compareMiddle(Cards first, Cards second, StraightRanking ranking);
+    static int compareMiddle(Cards first, Cards second) {
+        return compareMiddle(first, second, currentRanking());
+    }
+    static int compareTail(Cards first, Cards second, StraightRanking ranking);
+    static int compareTail(Cards first, Cards second) { return compareTail(first, second, currentRanking()); }
     /// The points of front, middle and back.
-    static std::vector<int> compareAll(Cards first, Cards second, StraightRanking ranking = currentRanking());
+    static std::vector<int> compareAll(Cards first, Cards second, StraightRanking ranking);
+    static std::vector<int> compareAll(Cards first, Cards second) {
+        return compareAll(first, second, currentRanking());
+    }
     /// 1 for anything that is no natural.
     static int getNaturalPoint(NaturalType type);
 

@@ -17,27 +17,12 @@ public:
 #pragma GCC unroll 5
         for (const CardCode code : hand) {
             const int number = Card(code).number();
-            matches_ += count(number);
             digits_ += std::uint64_t{1} << shiftOf(number);
         }
     }
 
     constexpr int count(int number) const {
         return static_cast<int>(digits_ >> shiftOf(number) & 0xF);
-    }
-
-    /// In how many ways two of the cards share a number: 1 for a pair, 3 for a three, 6 for a four.
-    constexpr int matches() const {
-        return matches_;
-    }
-
-    /// Whether the hand is `length` numbers in a row, with the Ace at either end but never inside.
-    constexpr bool isRun(int length) const {
-        const std::uint64_t run = kOneOfEach >> kDigitBits * (kCardsPerSuit - length);
-        const auto isTheRun = [run](std::uint64_t digits) {
-            return digits == run << std::countr_zero(digits);
-        };
-        return isTheRun(digits_) || isTheRun(highCardValue());
     }
 
     /// The digits with the Ace's moved to the top. Of two hands of one size, the one that wins card by card
@@ -48,14 +33,12 @@ public:
 
 private:
     static constexpr int kDigitBits = 4;
-    static constexpr std::uint64_t kOneOfEach = 0x1'1111'1111'1111;
 
     static constexpr int shiftOf(int number) {
         return kDigitBits * (number - kAce);
     }
 
     std::uint64_t digits_ = 0;
-    int matches_ = 0;
 };
 
 }  // namespace poker

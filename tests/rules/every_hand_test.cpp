@@ -179,5 +179,42 @@ TEST_F(EveryHand, RandomPairsCompareAsTheirKeys) {
     }
 }
 
+TEST_F(EveryHand, AFrontMeetsTheMiddleBehindItByTypeThenByItsOwnRule) {
+    // High cards meet the middle's three highest; a pair, the pair and then the middle's highest single; a
+    // three wins only when it is higher.
+    const auto plainFrontToMiddle = [](const std::array<CardCode, kFrontSize>& front,
+                                       const std::array<CardCode, kHandSize>& middle) {
+        const PokerHand frontType = plainFrontType(front), middleType = plainType(middle);
+        if (frontType != middleType) return frontType > middleType ? kFirstWins : kSecondWins;
+        const auto a = groupsOf(front), b = groupsOf(middle);
+        const auto key = [](const auto& groups, std::size_t count) {
+            std::vector<int> ranks;
+            for (std::size_t i = 0; i < count; ++i) ranks.push_back(groups[i].second);
+            return ranks;
+        };
+        const std::size_t count = frontType == ZITCH ? 3 : frontType == ONE_PAIR ? 2 : 1;
+        if (frontType == THREE_OF_A_KIND) return a[0].second > b[0].second ? kFirstWins : kSecondWins;
+        return key(a, count) > key(b, count)   ? kFirstWins
+               : key(a, count) < key(b, count) ? kSecondWins
+                                               : kTie;
+    };
+    // Fewer numbers deal more pairs and threes into both.
+    std::mt19937 random(9);
+    for (const int numbers : {13, 7, 4}) {
+        CardList deck;
+        for (int suit = 0; suit < 4; ++suit)
+            for (int number = 0; number < numbers; ++number) deck.push_back(suit * kCardsPerSuit + number);
+        for (int round = 0; round < 100'000; ++round) {
+            std::ranges::shuffle(deck, random);
+            std::array<CardCode, kFrontSize> front{};
+            std::array<CardCode, kHandSize> middle{};
+            std::ranges::copy(take<kFrontSize>(deck), front.begin());
+            std::ranges::copy(take<kHandSize>(deck, kFrontSize), middle.begin());
+            ASSERT_EQ(Poker::compare3And5(front, middle), plainFrontToMiddle(front, middle))
+                << testing::PrintToString(front) << " against " << testing::PrintToString(middle);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace poker

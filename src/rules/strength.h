@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/arrangement.h"
+#include "rules/rank_sets.h"
+#include "rules/straight_ranking.h"
+
+namespace poker {
+
+/// How strong a hand is, as one number: its type in the top bits, then the set of ranks that its groups hold
+/// (the pair or pairs, the three, the four), then the set of ranks that break a tie after them. Of two hands
+/// the greater number wins; suits never count. Whatever a comparison, a bonus or an arrangement needs to know
+/// of a hand is read from here.
+class Strength {
+public:
+    constexpr Strength(PokerHand type, const RankSets& ranks) {
+        const Deciding& deciding = kDeciding[static_cast<std::size_t>(type)];
+        const RankMask singles = ranks.atLeast(1) & deciding.singles;
+        const RankMask lowAce = singles == RankSets::lowAceRun(kHandSize) ? kLowAceBit : 0;
+        const RankMask groups = ranks.atLeast(deciding.groupSize) & deciding.groups;
+        value_ = static_cast<std::uint32_t>(type) << kTypeShift | groups << kGroupShift | singles | lowAce;
+    }
+
+    static constexpr Strength ofHand(std::span<const CardCode, kHandSize> hand) {
+        const RankSets ranks(hand);
+        return {ranks.handType(), ranks};
+    }
+
+    /// A front knows no straight or flush.
+    static constexpr Strength ofFront(std::span<const CardCode, kFrontSize> front) {
+        const RankSets ranks(front);
+        return {ranks.pattern(), ranks};
+    }
+
+    constexpr PokerHand type() const { return static_cast<PokerHand>(value_ >> kTypeShift); }
+    /// The ranks of the pair or pairs, of the three or of the four; none for the other types.
+    constexpr RankMask groups() const { return value_ >> kGroupShift & kEveryRank; }
+    /// Every rank of the hand where its type looks at them all: high cards, flushes, straights and pairs.
+    constexpr RankMask ranks() const { return value_ & kEveryRank; }
+
+    /// The number, with A-2-3-4-5 ranked high. A front's is all there is.
+    constexpr std::uint32_t value() const { return value_; }
+
+    /// The number that a table of this straight ranking compares. A-2-3-4-5 holds its Ace at both ends: high,
+    /// it ranks just below 10-J-Q-K-A; where it ranks low, only the Ace that counts as one is left.
+    constexpr std::uint32_t under(StraightRanking ranking) const {
+        const bool lowAce = (value_ & kLowAceBit) != 0;
+        return ranking == StraightRanking::A2345Low && lowAce ? value_ & ~kHighAceBit : value_;
+    }
+
+private:
+    static constexpr int kGroupShift = 14;
+    static constexpr int kTypeShift = 28;
+
+    /// Which ranks a type compares, as masks rather than as tests: a hand's type is no guess for a branch.
+    struct Deciding {
+        int groupSize;     ///< The size of the groups that decide first.
+        RankMask groups;   ///< Whether they count at all.
+        RankMask singles;  ///< Whether every rank decides next.
+    };
+
+    static constexpr RankMask kAll = kEveryRank;
+
+    /// Every card of a high card, a flush or a straight; the pairs, then every card; only the three of a
+    /// three or a full house, and only the four.
+    static constexpr std::array<Deciding, kPokerHandCount> kDeciding{{
+        {1, 0, kAll},     // ZITCH
+        {2, kAll, kAll},  // ONE_PAIR
+        {2, kAll, kAll},  // TWO_PAIRS
+        {3, kAll, 0},     // THREE_OF_A_KIND
+        {1, 0, kAll},     // STRAIGHT
+        {1, 0, kAll},     // FLUSH
+        {3, kAll, 0},     // FULL_HOUSE
+        {4, kAll, 0},     // FOUR_OF_A_KIND
+        {1, 0, kAll},     // STRAIGHT_FLUSH
+    }};
+
+    std::uint32_t value_ = 0;
+};
+
+/// `kFirstWins`, `kTie` or `kSecondWins` of two five-card hands: an exact tie of one pair goes to the first.
+int compareHands(Strength first, Strength second, StraightRanking ranking);
+/// The same of two fronts: exactly equal high cards go to the first, equal threes to the second.
+int compareFronts(Strength first, Strength second);
+/// A front against the middle behind it.
+int compareFrontToMiddle(Strength front, Strength middle);
+
+}  // namespace poker
