@@ -1,41 +1,133 @@
 #include "rules/combinations.h"
 
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
 
-#include "rules/poker.h"
+#include "rules/rank_sets.h"
 
 namespace poker {
 namespace {
+
+using Positions = Combinations::Positions;
 
 constexpr std::size_t indexOf(PokerHand type) {
     return static_cast<std::size_t>(type);
 }
 
-/// Visits every way to fill `hand` from position `Filled` on with cards in the order in which they stand.
-template <std::size_t Filled = 0>
-void forEachCombination(Cards cards, Combinations::Hand& hand, const auto& visit) {
-    if constexpr (Filled == kHandSize) {
-        visit();
-    } else {
-        for (; cards.size() >= kHandSize - Filled; cards = cards.subspan(1)) {
-            hand[Filled] = cards.front();
-            forEachCombination<Filled + 1>(cards.subspan(1), hand, visit);
-        }
-    }
+constexpr Positions bitOf(std::size_t position) {
+    return static_cast<Positions>(1u << position);
 }
 
 }  // namespace
 
-void Combinations::analyse(Cards cards, PokerHand weakestKept) {
-    occurs_.reset();
-    for (std::vector<Hand>& hands : hands_) hands.clear();
+Combinations::Combinations() {
+    entries_.reserve(kMostHands);
+}
 
-    Hand hand{};
-    forEachCombination(cards, hand, [&] {
-        const PokerHand type = Poker::calculateHandBy5Cards(hand);
-        occurs_.set(indexOf(type));
-        if (type >= weakestKept) hands_[indexOf(type)].push_back(hand);
+template <class TypeOf>
+void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
+    // The kept hands' positions in the order of the positions, and how many each type keeps.
+    std::array<Positions, kMostHands> kept;
+    std::size_t keptCount = 0;
+    std::array<std::size_t, kPokerHandCount> perType{};
+    std::uint32_t types = 0;
+
+    // Five loops rather than a recursion: each card joins the rank sets of the cards before it once.
+    const std::size_t n = count_;
+    for (std::size_t a = 0; a + 5 <= n; ++a) {
+        RankSets ranksA;
+        ranksA.add(cards_[a]);
+        for (std::size_t b = a + 1; b + 4 <= n; ++b) {
+            RankSets ranksB = ranksA;
+            ranksB.add(cards_[b]);
+            for (std::size_t c = b + 1; c + 3 <= n; ++c) {
+                RankSets ranksC = ranksB;
+                ranksC.add(cards_[c]);
+                for (std::size_t d = c + 1; d + 2 <= n; ++d) {
+                    RankSets ranksD = ranksC;
+                    ranksD.add(cards_[d]);
+                    const auto fourBits = static_cast<Positions>(bitOf(a) | bitOf(b) | bitOf(c) | bitOf(d));
+                    for (std::size_t e = d + 1; e < n; ++e) {
+                        RankSets ranks = ranksD;
+                        ranks.add(cards_[e]);
+                        const auto positions = static_cast<Positions>(fourBits | bitOf(e));
+                        const PokerHand type = typeOf(ranks, positions);
+                        typeAt_[positions] = static_cast<std::uint8_t>(type);
+                        types |= 1u << indexOf(type);
+                        // Counted rather than branched on: whether a random hand is kept cannot be foreseen.
+                        const bool keep = type >= weakestKept;
+                        perType[indexOf(type)] += keep;
+                        kept[keptCount] = positions;
+                        keptCount += keep;
+                    }
+                }
+            }
+        }
+    }
+    occurs_ = types;
+
+    // Each type's hands follow those of the types before it.
+    begin_[0] = 0;
+    for (std::size_t type = 0; type < perType.size(); ++type) begin_[type + 1] = begin_[type] + perType[type];
+    entries_.resize(keptCount);
+    std::array<std::size_t, kPokerHandCount> next{};
+    std::copy_n(begin_.begin(), next.size(), next.begin());
+    for (const Positions positions : std::span(kept).first(keptCount)) {
+        Entry& entry = entries_[next[typeAt_[positions]]++];
+        entry.positions = positions;
+        Positions left = positions;
+        for (CardCode& code : entry.hand) {
+            code = cards_[static_cast<std::size_t>(std::countr_zero(left))];
+            left &= static_cast<Positions>(left - 1);
+        }
+    }
+}
+
+void Combinations::analyse(Cards cards, PokerHand weakestKept) {
+    if (cards.size() > kMostCards) throw std::length_error("more than thirteen cards");
+    count_ = std::ranges::copy(cards, cards_.begin()).out - cards_.begin();
+    file(weakestKept, [](const RankSets& ranks, Positions) { return ranks.handType(); });
+}
+
+void Combinations::analyseWithin(const Combinations& whole, Positions positions, PokerHand weakestKept) {
+    // Where each of the chosen cards stands in `whole`.
+    std::array<Positions, kMostCards> wholeBits{};
+    count_ = 0;
+    for (std::size_t position = 0; position < whole.count_; ++position) {
+        if ((positions & bitOf(position)) == 0) continue;
+        cards_[count_] = whole.cards_[position];
+        wholeBits[count_++] = bitOf(position);
+    }
+    file(weakestKept, [&](const RankSets&, Positions own) {
+        Positions inWhole = 0;
+        for (; own != 0; own &= static_cast<Positions>(own - 1))
+            inWhole |= wholeBits[static_cast<std::size_t>(std::countr_zero(own))];
+        return static_cast<PokerHand>(whole.typeAt_[inWhole]);
     });
+}
+
+bool Combinations::holds(Cards cards) const {
+    return std::ranges::equal(cards, std::span(cards_).first(count_));
+}
+
+Combinations::Types Combinations::typesWithin(Positions positions) const {
+    std::array<std::size_t, kMostCards> chosen{};
+    std::size_t count = 0;
+    for (std::size_t position = 0; position < count_; ++position)
+        if ((positions & bitOf(position)) != 0) chosen[count++] = position;
+
+    std::uint32_t types = 0;
+    for (std::size_t a = 0; a + 5 <= count; ++a)
+        for (std::size_t b = a + 1; b + 4 <= count; ++b)
+            for (std::size_t c = b + 1; c + 3 <= count; ++c)
+                for (std::size_t d = c + 1; d + 2 <= count; ++d) {
+                    const auto four = static_cast<Positions>(bitOf(chosen[a]) | bitOf(chosen[b]) |
+                                                             bitOf(chosen[c]) | bitOf(chosen[d]));
+                    for (std::size_t e = d + 1; e < count; ++e)
+                        types |= 1u << typeAt_[four | bitOf(chosen[e])];
+                }
+    return types;
 }
 
 bool Combinations::occurs(PokerHand type) const {
@@ -48,19 +140,32 @@ PokerHand Combinations::strongest() const {
     return static_cast<PokerHand>(index);
 }
 
-std::span<const Combinations::Hand> Combinations::of(PokerHand type) const {
-    if (indexOf(type) >= hands_.size()) return {};
-    return hands_[indexOf(type)];
+std::span<const Combinations::Entry> Combinations::of(PokerHand type) const {
+    if (indexOf(type) >= kPokerHandCount) return {};
+    return std::span(entries_).subspan(begin_[indexOf(type)],
+                                       begin_[indexOf(type) + 1] - begin_[indexOf(type)]);
+}
+
+Combinations::Positions Combinations::positionsOfCards(Cards cards) const {
+    Positions positions = 0;
+    for (std::size_t position = 0; position < count_; ++position)
+        if (std::ranges::find(cards, cards_[position]) != cards.end()) positions |= bitOf(position);
+    return positions;
 }
 
 void Combinations::add(PokerHand type, Cards cards) {
-    Hand hand{};
-    std::ranges::copy(take<kHandSize>(cards), hand.begin());
-    hands_.at(indexOf(type)).push_back(hand);
+    Entry entry{.hand = {}, .positions = positionsOfCards(take<kHandSize>(cards))};
+    std::ranges::copy(take<kHandSize>(cards), entry.hand.begin());
+    const std::size_t end = begin_.at(indexOf(type) + 1);
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(end), entry);
+    for (std::size_t later = indexOf(type) + 1; later < begin_.size(); ++later) ++begin_[later];
 }
 
 void Combinations::clear(PokerHand type) {
-    hands_.at(indexOf(type)).clear();
+    const std::size_t begin = begin_.at(indexOf(type)), end = begin_.at(indexOf(type) + 1);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(begin),
+                   entries_.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t later = indexOf(type) + 1; later < begin_.size(); ++later) begin_[later] -= end - begin;
 }
 
 }  // namespace poker

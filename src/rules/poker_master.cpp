@@ -1,12 +1,14 @@
 #include "rules/poker_master.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
 
 #include "base/diagnostics.h"
+#include "rules/strength.h"
 
 namespace poker {
 namespace {
@@ -36,12 +38,24 @@ void dealRest(Cards pool, CardList& front, CardList& middle) {
     for (const CardCode code : pool) (front.size() < kFrontSize ? front : middle).push_back(code);
 }
 
-/// The numbers of the higher and of the lower pair.
+/// The number of a rank, whose Ace is 1.
+int numberOf(int rank) {
+    return rank == kHighAce ? kAce : rank;
+}
+
+/// The numbers of a hand's pairs, the higher first. The lower is the higher's when there is one pair.
 std::pair<int, int> pairsOf(Cards hand) {
-    int higher = 0, lower = 0, kicker = 0;
-    Poker::getTwoPairs(hand, higher, lower, kicker);
-    if (aceHigh(higher) < aceHigh(lower)) std::swap(higher, lower);
-    return {higher, lower};
+    const RankMask pairs = Strength::ofHand(take<kHandSize>(hand)).groups();
+    return {numberOf(highestRank(pairs)), numberOf(std::countr_zero(pairs) + 1)};
+}
+
+/// The middle type that combinations of these types offer: three of a kind counts only as the pair it holds.
+PokerHand middleOffered(const Combinations::Types& types) {
+    using enum PokerHand;
+    for (const PokerHand type :
+         {STRAIGHT_FLUSH, FOUR_OF_A_KIND, FULL_HOUSE, FLUSH, STRAIGHT, TWO_PAIRS, ONE_PAIR})
+        if (types[static_cast<std::size_t>(type)]) return type;
+    return ZITCH;
 }
 
 }  // namespace
@@ -80,23 +94,41 @@ void PokerMaster::findMiddle() {
     Poker::arrange(tail, Poker::calculateHandBy5Cards(tail));
 }
 
-/// Of the backs of the strongest type, takes the first that leaves the best type of middle.
+/// Of the backs of the strongest type, takes the first that leaves the best type of middle. When the backs
+/// come from an analysis of `cards13`, the middles are read from it: no middle beats the strongest back.
 void PokerMaster::chooseHands() {
-    const auto candidates = backs_.of(backs_.strongest());
+    const PokerHand strongest = backs_.strongest();
+    const auto candidates = backs_.of(strongest);
     if (base::Diagnostics::enabled()) std::printf("findMiddle %zu", candidates.size());
 
-    Cards chosen = candidates.front();
+    const bool analysed = backs_.holds(cards13);
+    const auto left = [&](const Combinations::Entry& back) {
+        return static_cast<Combinations::Positions>(backs_.everyPosition() & ~back.positions);
+    };
+    const auto middleLeftBy = [&](const Combinations::Entry& back) {
+        if (!analysed) {
+            analyse8(getRemaining(back.hand));
+            return getMiddleHand();
+        }
+        return middleOffered(backs_.typesWithin(left(back)));
+    };
+
+    const Combinations::Entry* chosen = &candidates.front();
     PokerHand target = ZITCH;
-    for (const Cards candidate : candidates) {
-        analyse8(getRemaining(candidate));
-        if (const PokerHand offered = getMiddleHand(); offered > target) {
-            chosen = candidate;
+    for (const Combinations::Entry& candidate : candidates) {
+        if (const PokerHand offered = middleLeftBy(candidate); offered > target) {
+            chosen = &candidate;
             target = offered;
+            if (analysed && target == strongest) break;
         }
     }
 
-    analyse8(getRemaining(chosen));
-    tail.assign(chosen.begin(), chosen.end());
+    if (analysed) {
+        middles_.analyseWithin(backs_, left(*chosen), ZITCH);
+    } else {
+        analyse8(getRemaining(chosen->hand));
+    }
+    tail.assign(chosen->hand.begin(), chosen->hand.end());
     middle = getArrayByPokerHand(target);
     head = getRemaining(joined(middle, tail));
 }
@@ -123,11 +155,7 @@ CardList PokerMaster::getRemaining(Cards used) const {
 }
 
 PokerHand PokerMaster::getMiddleHand() const {
-    for (const PokerHand type :
-         {STRAIGHT_FLUSH, FOUR_OF_A_KIND, FULL_HOUSE, FLUSH, STRAIGHT, TWO_PAIRS, ONE_PAIR}) {
-        if (has8Match(type)) return type;
-    }
-    return ZITCH;
+    return middleOffered(middles_.types());
 }
 
 bool PokerMaster::has8Match(PokerHand hand) const {
@@ -136,7 +164,7 @@ bool PokerMaster::has8Match(PokerHand hand) const {
 
 CardList PokerMaster::getArrayByPokerHand(PokerHand hand) const {
     const auto hands = middles_.of(hand);
-    return hands.empty() ? CardList() : CardList(hands.front().begin(), hands.front().end());
+    return hands.empty() ? CardList() : CardList(hands.front().hand.begin(), hands.front().hand.end());
 }
 
 void PokerMaster::reOrganize(CardList& front, CardList& middle) {
@@ -146,8 +174,7 @@ void PokerMaster::reOrganize(CardList& front, CardList& middle) {
 }
 
 void PokerMaster::reOrganizeBigHead(CardList& front, CardList& middle) {
-    int pair = 0, single = 0;
-    Poker::getPair(middle, pair, single, single, single);
+    const int pair = pairsOf(middle).first;
     CardList cards = pool(front, middle);
     dealNumber(pair, cards, middle);
     dealRest(cards, front, middle);

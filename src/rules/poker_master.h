@@ -22,9 +22,11 @@ public:
 
     // The steps of `makeCards`
 
-    /// Files the five-card combinations of all the cards, as candidates for the back.
+    /// Files the five-card combinations of all the cards, as candidates for the back. More than thirteen
+    /// throw `std::length_error`.
     void analyse(Cards cards);
-    /// Files the five-card combinations of the cards that a back leaves, as candidates for the middle.
+    /// Files the five-card combinations of the cards that a back leaves, as candidates for the middle. More
+    /// than thirteen throw `std::length_error`.
     void analyse8(Cards cards);
     /// Builds `head`, `middle` and `tail` from the analysed `cards13`.
     void findMiddle();
