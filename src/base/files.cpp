@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -39,18 +40,32 @@ bool writeDurably(const std::string& path, std::string_view content, mode_t mode
     return ::fsync(file.number()) == 0;
 }
 
-}  // namespace
-
-std::optional<std::string> readFile(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<std::string> readAll(const Descriptor& file, std::size_t mostBytes) {
     if (!file.isOpen()) return std::nullopt;
     std::string content;
     std::array<char, 65536> block;
     while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) content.append(block.data(), count);
+        if (content.size() > mostBytes) return std::nullopt;
     }
     return content;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::string& path) {
+    return readAll(Descriptor(path, O_RDONLY), std::string().max_size());
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t mostBytes) {
+    // Not blocking: opening a pipe would wait for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::size_t>(status.st_size) > mostBytes)
+        return std::nullopt;
+    return readAll(file, mostBytes);
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view content, FileAccess access) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/events/main_thread.h"
 #include "engine/net/http_client.h"
@@ -66,6 +67,17 @@ TEST_F(Installed, TheProgramLogsAReturningPlayerInAndEndsCleanly) {
     support::Program second("sanvoria", {"--data-dir", game.path()});
     EXPECT_NE(second.awaitLine("another game"), "");
     EXPECT_EQ(program.stop(SIGTERM), 0);
+}
+
+TEST_F(Installed, AStoredFileWithoutEndIsSetAsideAndTheProgramStillStartsAndEnds) {
+    std::filesystem::create_symlink("/dev/zero", game.path() + "stored-settings.json");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::Program program("sanvoria", {"--data-dir", game.path(), "--verbose"});
+    EXPECT_NE(program.awaitLine("stored-settings.json.unreadable"), "");
+    EXPECT_NE(program.awaitLine("screen: "), "") << "a screen after the file was set aside";
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(game.path() + "stored-settings.json.unreadable"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ StoredSettings::StoredSettings() {
 StoredSettings::~StoredSettings() = default;
 
 bool StoredSettings::load(const std::string& path) {
-    const auto document = base::JsonDocument::parse(base::readFile(path).value_or(""));
+    const auto document = base::JsonDocument::parse(base::readFile(path, kMostBytes).value_or(""));
     if (!document || !document->root().isObject()) return false;
     for (const auto& [key, value] : document->root().members()) {
         if (value.isString()) values_.emplace(key, value.asString());

@@ -18,6 +18,8 @@ class BackgroundFile;
 class StoredSettings {
 public:
     static constexpr std::string_view kFileName = "stored-settings.json";
+    /// A longer file is unreadable: the game's own never comes near it.
+    static constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
 
     static StoredSettings& getInstance();
     StoredSettings();

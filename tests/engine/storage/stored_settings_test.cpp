@@ -1,11 +1,13 @@
 #include "engine/storage/stored_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "base/files.h"
 #include "engine/storage/file_system.h"
@@ -59,6 +61,28 @@ TEST_F(StoredSettingsTest, EveryUnreadableFileIsSetAside) {
         store().setInteger("playerID", 5);
         restart();
         EXPECT_EQ(base::readFile(file + suffix), content);
+        EXPECT_EQ(base::readFile(file), R"({"playerID":5})");
+    }
+}
+
+TEST_F(StoredSettingsTest, AFileWithoutEndOrOfManyMegabytesIsSetAside) {
+    const std::function<void()> makers[] = {
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&] {
+            ASSERT_TRUE(base::writeFileAtomically(file, R"({"a":")" + std::string(5'000'000, 'x') + "\"}"));
+        },
+    };
+    for (int made = 0; made < 3; ++made) {
+        ASSERT_TRUE(store().flush());
+        fs::remove(file);
+        makers[made]();
+        restart();
+        EXPECT_EQ(store().getString("a", "none"), "none");
+        store().setInteger("playerID", 5);
+        ASSERT_TRUE(store().flush());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(
+            file + (made == 0 ? ".unreadable" : ".unreadable-" + std::to_string(made + 1)))));
         EXPECT_EQ(base::readFile(file), R"({"playerID":5})");
     }
 }
