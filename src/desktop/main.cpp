@@ -7,6 +7,7 @@
 #include "desktop/installation.h"
 #include "desktop/options.h"
 #include "desktop/phone.h"
+#include "desktop/termination.h"
 #include "engine/window/main_loop.h"
 #include "game/app/application_delegate.h"
 
@@ -18,6 +19,7 @@ int fail(std::string_view reason) {
 }
 
 void play(const desktop::Options& options) {
+    const desktop::Termination termination(engine::closeWindow);
     base::setVerbose(options.verbose);
     base::Diagnostics::setEnabled(options.verbose);
     const desktop::Installation installation(options);

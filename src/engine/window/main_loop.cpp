@@ -170,4 +170,9 @@ void runInWindow(Application& application, Size screenSize) {
     MainLoop(application).run();
 }
 
+void closeWindow() {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+}
+
 }  // namespace engine

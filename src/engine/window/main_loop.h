@@ -9,4 +9,7 @@ namespace engine {
 /// Throws `std::runtime_error` when the launch fails.
 void runInWindow(Application& application, Size screenSize);
 
+/// Closes the window as its close button does; from any thread. Does nothing before the window opens.
+void closeWindow();
+
 }  // namespace engine
