@@ -17,6 +17,7 @@ namespace {
 constexpr int kRefreshTimeout = 5;
 constexpr double kListsLifetime = 24 * 60 * 60;
 constexpr std::size_t kFullList = 20;
+constexpr const char* kPeriods[] = {"last_24_hours", "last_7_days", "last_30_days"};
 
 std::vector<Score> scoresFrom(base::Json entries) {
     std::vector<Score> scores;
@@ -90,8 +91,12 @@ bool ScoreManager::parseScores(int board, std::string_view json) {
     if (!document) return false;
 
     const base::Json periods = document->root();
-    const Leaderboard lists{scoresFrom(periods["last_24_hours"]), scoresFrom(periods["last_7_days"]),
-                            scoresFrom(periods["last_30_days"])};
+    // An error in a 200 answer would otherwise empty the lists, and every amount would rank first.
+    for (const char* period : kPeriods) {
+        if (!periods[period].isArray()) return false;
+    }
+    const Leaderboard lists{scoresFrom(periods[kPeriods[0]]), scoresFrom(periods[kPeriods[1]]),
+                            scoresFrom(periods[kPeriods[2]])};
     if (board == kGameScoreBoard) gameScores = lists;
     if (board == kBalanceBoard) balances = lists;
     return true;
@@ -99,8 +104,9 @@ bool ScoreManager::parseScores(int board, std::string_view json) {
 
 std::optional<std::int64_t> ScoreManager::amountFromJson(std::string_view json) {
     const auto document = base::JsonDocument::parseObject(json);
-    if (!document) return std::nullopt;
-    return (*document)["amount"].asInt64();
+    if (!document || !(*document)["amount"].isInt64()) return std::nullopt;
+    const std::int64_t amount = (*document)["amount"].asInt64();
+    return amount >= 0 ? std::optional(amount) : std::nullopt;
 }
 
 std::string ScoreManager::jsonFromGameID(int board, int city, const std::string& playerSignature) {

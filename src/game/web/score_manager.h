@@ -47,9 +47,10 @@ public:
     /// not make the list, or that the lists are a day old.
     std::vector<int> computeUserRank(int board, std::int64_t amount) const;
 
-    /// Replaces the board's lists, unless the text is no JSON object.
+    /// Replaces the board's lists, unless the text is no JSON object holding all three of them.
     bool parseScores(int board, std::string_view json);
-    /// The chips of a coupon answer; nothing when the text is no JSON object.
+    /// The chips of a coupon answer; nothing unless the text is a JSON object whose "amount" is a whole
+    /// number of at least 0.
     static std::optional<std::int64_t> amountFromJson(std::string_view json);
 
     static std::string jsonFromGameID(int board, int city, const std::string& playerSignature);

@@ -26,7 +26,8 @@ protected:
                                row == ownRow ? Session::getInstance().player.getSignature() : "other"));
         }
         game.peer().answer("leaderboard",
-                           R"({"last_7_days": [{"name": "Weekly"}], "last_24_hours": )" + today.text() + "}");
+                           R"({"last_7_days": [{"name": "Weekly"}], "last_30_days": [], "last_24_hours": )" +
+                               today.text() + "}");
         game.step();
     }
 

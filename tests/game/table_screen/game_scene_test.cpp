@@ -17,6 +17,8 @@ namespace {
 
 using State = ChinesePokerGame::State;
 
+constexpr const char* kEmptyBoard = R"({"last_24_hours":[],"last_7_days":[],"last_30_days":[]})";
+
 TEST(GameScene, ShowsEveryStateOfATableThatMakesNoSense) {
     for (const int banker : {-1, 1, 4}) {
         support::GameDriver game;
@@ -108,7 +110,7 @@ TEST(GameScene, TheLeaderboardChainEndsAsItsFailuresAllow) {
         support::GameDriver game;
         game.passGate();
         game.peer().on("leaderboard", [&, sent = std::size_t{0}](const auto&) mutable {
-            return ++sent <= test.goodRefreshes ? support::reply("{}") : support::noReply();
+            return ++sent <= test.goodRefreshes ? support::reply(kEmptyBoard) : support::noReply();
         });
         game.peer().alwaysAnswer("score", "{}", test.publishingWorks ? 200 : 500);
         ChinesePokerGame& table = support::seatFourPlayers({test.win});

@@ -94,7 +94,7 @@ std::vector<Operation> leaderboardOperations() {
          "leaderboard",
          R"({"game_id":2,"table_scheme_id":13,"player_signature":""})",
          "ON_SCORES_UPDATED",
-         "{}",
+         R"({"last_24_hours":[],"last_7_days":[],"last_30_days":[]})",
          {5, 5}},
         {[&scores, edited] { scores.publishScore(9, 13, edited, "7_99", true); }, "score",
          R"({"score":5000000000,"avatar_index":4,"avatar_mode":1,"picture_url":"u","name":"Ann","password":)" +
@@ -103,8 +103,8 @@ std::vector<Operation> leaderboardOperations() {
         {[&] { scores.deleteScores(2, "7_99"); }, "deleteScores",
          base::format(R"({"game_id":2,"password":%s,"code":"%s","player_signature":"7_99"})", password, code),
          "ON_SCORE_DELETED", nullptr, kTimeoutsSetEarlier},
-        {[&] { scores.redeemCoupon("A\\B"); }, "coupon", R"({"code":"A\\B"})", "ON_COUPON_REDEEMED", "{}",
-         kTimeoutsSetEarlier},
+        {[&] { scores.redeemCoupon("A\\B"); }, "coupon", R"({"code":"A\\B"})", "ON_COUPON_REDEEMED",
+         R"({"amount":0})", kTimeoutsSetEarlier},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/diagnostics.h"
+#include "support/event_log.h"
 #include "support/sandbox.h"
 
 namespace sanvoria {
@@ -12,7 +13,8 @@ using testing::ElementsAre;
 
 constexpr int kGameScores = ScoreManager::kGameScoreBoard;
 constexpr int kBalances = ScoreManager::kBalanceBoard;
-constexpr const char* kThreeToday = R"({"last_24_hours":[{"score":5000},{"score":3000},{"score":1000}]})";
+constexpr const char* kThreeToday =
+    R"({"last_24_hours":[{"score":5000},{"score":3000},{"score":1000}],"last_7_days":[],"last_30_days":[]})";
 
 class ScoreClient : public testing::Test {
 protected:
@@ -29,7 +31,8 @@ protected:
 
 TEST_F(ScoreClient, FillsTheListsOfTheBoardItAskedFor) {
     refresh(kBalances, R"({"last_7_days":[{"name":"Ann","score":5000000000,"avatar_index":4,"avatar_mode":1,
-        "picture_url":"u","published_at":"2020-01-02 03:04:05","player_signature":"7_99"}],"last_30_days":[{}]})");
+        "picture_url":"u","published_at":"2020-01-02 03:04:05","player_signature":"7_99"}],"last_30_days":[{}],
+        "last_24_hours":[]})");
     refresh(5, kThreeToday);
 
     Score ann("Ann", 5'000'000'000, 1'577'934'245, 4, Player::AvatarMode::FACEBOOK_AVATAR, "u");
@@ -62,24 +65,35 @@ TEST_F(ScoreClient, AFailedRefreshKeepsTheListsAndTheirAge) {
     refresh(kGameScores, kThreeToday);
     const double refreshed = base::now();
     sandbox.clock().advance(60);
+    const support::EventLog log{ScoreManager::ON_SCORES_UPDATED};
 
+    for (const char* answer :
+         {"<html>", "[]", R"({"error":"maintenance"})", R"({"last_24_hours":[],"last_7_days":[]})",
+          R"({"last_24_hours":[],"last_7_days":[],"last_30_days":{}})"}) {
+        refresh(kGameScores, answer);
+    }
     refresh(kGameScores, R"({"error":"Down"})", 500);
-    refresh(kGameScores, "<html>");
-    refresh(kGameScores, "[]");
+    EXPECT_THAT(log.results(ScoreManager::ON_SCORES_UPDATED), ElementsAre(0, 0, 0, 0, 0, 0));
     EXPECT_EQ(scores.gameScores.last24Hours.size(), 3u);
     EXPECT_EQ(scores.lastRefreshTime, refreshed);
+    EXPECT_THAT(scores.computeUserRank(kGameScores, 500), ElementsAre(4, 1, 1));
 }
 
-TEST_F(ScoreClient, RemembersTheAmountOfTheLastAcceptedCoupon) {
-    const auto amountAfter = [this](const char* answer, int status) {
+TEST_F(ScoreClient, AcceptsOnlyACouponOfAWholeAmountOfAtLeastNothing) {
+    const support::EventLog log{ScoreManager::ON_COUPON_REDEEMED};
+    const auto amountAfter = [this](const char* answer, int status = 200) {
         scores.redeemCoupon("CODE");
         sandbox.peer().answer("coupon", answer, status);
         return scores.couponAmount;
     };
-    EXPECT_EQ(amountAfter(R"({"amount": 5000000000})", 200), 5'000'000'000);
+    EXPECT_EQ(amountAfter(R"({"amount": 5000000000})"), 5'000'000'000);
+    for (const char* refused : {"<html>", "{}", "[7]", R"({"amount": -5})", R"({"amount": 2.5})",
+                                R"({"amount": "100"})", R"({"amount": null})"}) {
+        EXPECT_EQ(amountAfter(refused), 5'000'000'000) << refused;
+    }
     EXPECT_EQ(amountAfter(R"({"amount": 1})", 404), 5'000'000'000);
-    EXPECT_EQ(amountAfter("<html>", 200), 5'000'000'000);
-    EXPECT_EQ(amountAfter("{}", 200), 0);
+    EXPECT_EQ(amountAfter(R"({"amount": 0})"), 0);
+    EXPECT_THAT(log.results(ScoreManager::ON_COUPON_REDEEMED), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 1));
 }
 
 }  // namespace
