@@ -83,6 +83,19 @@ TEST_F(Document, KeepsTheUsersOwnBetWhileBetsArePlaced) {
     EXPECT_EQ(seat(2).state, Seat::State::NO_ACTION);
 }
 
+TEST_F(Document, TheUsersSeatChangesHisAccountOnlyWithHisOwnIdAndWholeChips) {
+    const Player before = user;
+    for (const char* account : {R"({"id":777,"name":"Bob","balance":1})", R"({"name":"Bob","balance":1})",
+                                R"({"id":200,"name":"Bob","balance":"oops"})", R"({"id":200,"name":"Bob"})",
+                                R"({"id":200,"name":"Bob","balance":2.5})"}) {
+        ASSERT_TRUE(parseSeats(base::format(R"([{"position":1,"user_id":200,"user":%s}])", account)));
+        EXPECT_EQ(user, before) << account;
+    }
+    ASSERT_TRUE(parseSeats(R"([{"position":1,"user_id":200,"user":{"id":200,"name":"Bob","balance":9}}])"));
+    EXPECT_EQ(user.name, "Bob");
+    EXPECT_EQ(user.balance, 9);
+}
+
 TEST_F(Document, ReplacesOnlyTheSeatsItNames) {
     seat(0) = takenSeat(7);
     ASSERT_TRUE(parseSeats(R"([{"position":4,"user_id":1},{"position":-1,"user_id":2},null,
