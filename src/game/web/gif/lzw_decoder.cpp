@@ -10,7 +10,7 @@ LzwDecoder::LzwDecoder(ByteReader& input, int minimumCodeSize)
 }
 
 std::optional<int> LzwDecoder::readLzwByte() {
-    if (pending_.empty() && !expandNextCode()) return std::nullopt;
+    if (pending_.empty() && (broken_ || !expandNextCode())) return std::nullopt;
     const int index = pending_.back();
     pending_.pop_back();
     return index;
@@ -43,13 +43,15 @@ bool LzwDecoder::expandNextCode() {
     if (code == endCode_) finish();
     if (!code || code == endCode_) return false;
 
-    // A code that the table does not hold yet is the previous string followed by its own first index.
+    // A code that the table does not hold yet is the previous string followed by its own first index. Only
+    // the next free code can be one; anything beyond it, or a new code with nothing before it, ends the data.
     const bool isNew = *code >= nextCode_;
-    if (isNew) {
-        if (!previousCode_) return false;
-        code = nextCode_;
-        addEntry(*previousCode_, previousFirstIndex_);
+    if (isNew && (*code > nextCode_ || !previousCode_)) {
+        report("code %d where the next free code is %d: the image's data ends there", *code, nextCode_);
+        broken_ = true;
+        return false;
     }
+    if (isNew) addEntry(*previousCode_, previousFirstIndex_);
 
     int link = *code;
     for (; link > endCode_; link = table_[link].prefix) pending_.push_back(table_[link].last);

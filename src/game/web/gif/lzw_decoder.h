@@ -20,6 +20,8 @@ public:
 
     /// The next colour index; nothing at the end of the data, or when it is broken.
     std::optional<int> readLzwByte();
+    /// Whether the data ended at a code that no encoder can write, rather than running out.
+    bool isBroken() const { return broken_; }
 
     /// Passes over the sub-blocks that are left, so that `input` stands behind the image.
     void finish();
@@ -55,6 +57,7 @@ private:
     std::optional<int> previousCode_;
     int previousFirstIndex_ = 0;
     std::vector<std::uint16_t> pending_;  ///< What is left of the current string, last index first.
+    bool broken_ = false;
 };
 
 }  // namespace sanvoria::gif

@@ -42,7 +42,7 @@ public:
                 comments_.push_back(textChunk("Comment", comment->text.c_str()));
             }
         }
-        png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned);
         info_ = png_create_info_struct(png_);
     }
     ~Writer() { png_destroy_write_struct(&png_, &info_); }
@@ -65,6 +65,22 @@ public:
     }
 
 private:
+    /// libpng's own lines are diagnostics like every other, and its error ends the writing by the jump.
+    [[noreturn]] static void failed(png_structp png, png_const_charp message) {
+        tell("libpng error: %s", message);
+        png_longjmp(png, 1);
+    }
+
+    static void warned(png_structp, png_const_charp message) { tell("libpng warning: %s", message); }
+
+    static void tell(std::string_view pattern, png_const_charp message) {
+        try {
+            report(pattern, message);
+        } catch (const std::bad_alloc&) {
+            // Nothing may be thrown through libpng; the line is lost.
+        }
+    }
+
     static void append(png_structp png, png_bytep bytes, std::size_t count) {
         try {
             static_cast<std::string*>(png_get_io_ptr(png))
@@ -84,7 +100,7 @@ private:
         if (screen_.aspect != 0 && screen_.aspect != kSquarePixelAspect) {
             png_set_pHYs(png_, info_, screen_.aspect + 15, 64, PNG_RESOLUTION_UNKNOWN);
         }
-        if (image_.left > 0 && image_.top > 0)
+        if (image_.left > 0 || image_.top > 0)
             png_set_oFFs(png_, info_, image_.left, image_.top, PNG_OFFSET_PIXEL);
         const png_text software = textChunk("Software", "GIF conversion");
         png_set_text(png_, info_, &software, 1);

@@ -85,6 +85,23 @@ public:
         return *this;
     }
 
+    /// An image of the screen's colours whose data is these codes as they stand, each of `codeSize` bits.
+    GifBuilder& imageOfCodes(int width, int height, std::initializer_list<unsigned> codes, int codeSize) {
+        add({','});
+        addWords({0, 0, width, height});
+        add({0, std::max(indexBits_, 2)});
+        std::string packed;
+        std::size_t bitCount = 0;
+        for (const unsigned code : codes) {
+            for (int bit = 0; bit < codeSize; ++bit, ++bitCount) {
+                if (bitCount % 8 == 0) packed += '\0';
+                packed.back() |= (code >> bit & 1) << bitCount % 8;
+            }
+        }
+        addSubBlocks(packed);
+        return *this;
+    }
+
     std::string bytes() const { return bytes_ + ";"; }
 
 private:

@@ -189,6 +189,50 @@ TEST_F(GifToPng, AnAnimationEndsAsItsLastFrameWithThatFramesExtensions) {
     EXPECT_EQ(png.chunks.at("tEXt"), "Comment\0X\nY\nZ\xC7\xA7"s);
 }
 
+TEST_F(GifToPng, TheOffsetsAreKeptWhenEitherIsSet) {
+    for (const auto& [left, top, chunk] :
+         {std::tuple{0, 5, "\0\0\0\0\0\0\0\5\0"s}, {7, 0, "\0\0\0\7\0\0\0\0\0"s}, {0, 0, ""s}}) {
+        const Png png =
+            convert(GifBuilder(hues(2)).image({.width = 1, .pixels = {1}, .left = left, .top = top}));
+        EXPECT_EQ(png.chunks.contains("oFFs") ? png.chunks.at("oFFs") : "", chunk) << left << ',' << top;
+    }
+}
+
+TEST_F(GifToPng, DataThatBreaksOffAtAnImpossibleCodeKeepsWhatItDrew) {
+    // Four colours make 3-bit codes: 4 clears, 5 ends, and 6 is the first free code.
+    constexpr int kClear = 4;
+    constexpr int kEnd = 5;
+    const Frame before = noise(2, 2, 4);
+    const auto broken = [](GifBuilder gif, std::initializer_list<unsigned> codes) {
+        return gif.imageOfCodes(4, 1, codes, 3).extension(0xFE, "after");
+    };
+    const Frame kept{.width = 4, .pixels = {1, 0, 0, 0}};
+    EXPECT_EQ(convert(broken(GifBuilder(hues(4)), {kClear, 1, 7, 2, 2, kEnd})).pixels,
+              painted(kept, hues(4)));
+
+    const Frame clear{.width = 4, .pixels = {1, 3, 3, 3}};
+    EXPECT_EQ(convert(broken(GifBuilder(hues(4)).transparent(3), {kClear, 1, 7, 2, kEnd})).pixels,
+              painted(clear, hues(4), 3));
+
+    // A code that the table can never hold yet, at the first pixel, leaves the image out.
+    EXPECT_EQ(convert(broken(GifBuilder(hues(4)).image(before), {kClear, 6, 1, kEnd})).pixels,
+              painted(before, hues(4)));
+}
+
+TEST_F(GifToPng, AnImageWithoutPixelsIsRefusedAndLibpngSpeaksOnlyWhenAsked) {
+    for (const auto& [width, height] : {std::pair{0, 3}, {3, 0}}) {
+        const std::string gif = GifBuilder(hues(2)).image({.width = width}, height).bytes();
+        for (const bool diagnostics : {false, true}) {
+            base::Diagnostics::setEnabled(diagnostics);
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(pngFromGif(gif));
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(said.find("GIF conversion: libpng error: ") != said.npos, diagnostics) << said;
+            EXPECT_EQ(said.empty(), !diagnostics) << said;
+        }
+    }
+}
+
 TEST_F(GifToPng, LongCommentsAreCompressed) {
     for (const std::size_t length : {499, 500}) {
         const Png png =
