@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -33,14 +34,29 @@ std::string hostsWithoutProxy() {
     return base::format("localhost,127.0.0.1,::1,%s", chosen ? chosen : "");
 }
 
-/// One part of an address; empty when it has none or is no address.
-std::string partOfUrl(const std::string& url, CURLUPart which) {
+/// One part of an address, or of `relative` taken from it; empty when it has none or is no address.
+std::string partOfUrl(const std::string& url, CURLUPart which, const std::string& relative = {}) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
     char* part = nullptr;
     curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+    if (!relative.empty() && curl_url_set(parsed.get(), CURLUPART_URL, relative.c_str(), 0) != CURLUE_OK)
+        return {};
     if (curl_url_get(parsed.get(), which, &part, 0) != CURLUE_OK) return {};
     const std::unique_ptr<char, void (*)(void*)> owned(part, curl_free);
     return part;
+}
+
+bool sameLetter(char one, char other) {
+    return std::tolower(static_cast<unsigned char>(one)) == std::tolower(static_cast<unsigned char>(other));
+}
+
+std::string trimmed(std::string_view text) {
+    const auto isBlank = [](char letter) {
+        return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+    };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return std::string(text);
 }
 
 /// A line break inside a header would let its value add headers, or a whole request.
@@ -65,6 +81,8 @@ public:
         applyOptions(options);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &Transfer::receiveHeader);
+        set(CURLOPT_HEADERDATA, this);
     }
     ~Transfer() {
         curl_easy_cleanup(handle_);
@@ -76,6 +94,8 @@ public:
     CURL* handle() const { return handle_; }
 
     void finish(CURLcode result) {
+        if (result == CURLE_WRITE_ERROR && lowered_)
+            return complete_(failure(request_.url, "A redirect would leave https for http"));
         if (result == CURLE_WRITE_ERROR) return complete_(failure(request_.url, "The answer is too long"));
         if (result != CURLE_OK) return complete_(failure(request_.url, curl_easy_strerror(result)));
         long status = 0;
@@ -113,6 +133,27 @@ private:
         set(CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that is no longer wanted.
     }
 
+    /// Stops a redirect from https to http, at any step, before anything is sent in the clear.
+    static std::size_t receiveHeader(char* bytes, std::size_t, std::size_t count, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        transfer.lowered_ = transfer.lowersToHttp({bytes, count});
+        return transfer.lowered_ ? 0 : count;
+    }
+
+    bool lowersToHttp(std::string_view line) const {
+        constexpr std::string_view kName = "location:";
+        if (line.size() < kName.size() ||
+            !std::ranges::equal(line.substr(0, kName.size()), kName, sameLetter))
+            return false;
+        long status = 0;
+        const char* current = nullptr;
+        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &current);
+        if (status / 100 != 3 || !current || partOfUrl(current, CURLUPART_SCHEME) != "https") return false;
+        const std::string target = trimmed(line.substr(kName.size()));
+        return partOfUrl(current, CURLUPART_SCHEME, target) == "http";
+    }
+
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
         std::string& answer = static_cast<Transfer*>(transfer)->answer_;
         if (answer.size() + count > kMostHttpBodyBytes) return CURL_WRITEFUNC_ERROR;
@@ -125,6 +166,7 @@ private:
     CURL* const handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::string answer_;
+    bool lowered_ = false;
 };
 
 class CurlTransport final : public HttpTransport {

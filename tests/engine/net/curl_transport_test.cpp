@@ -30,6 +30,8 @@ struct CurlTransportTest : testing::Test, support::Sandbox {
                              request.method + '|' + request.headers["Authorization"] + '|' + request.body};
         }
         if (request.target == "/redirect") return Reply{302, "", {{"Location", request.headers["Where"]}}};
+        if (request.target.starts_with("/to/"))
+            return Reply{307, "", {{"Location", request.target.substr(4)}}};
         if (request.target == "/bytes") return Reply{.body = std::string(std::stoul(request.body), 'x')};
         if (request.target != "/long-poll") return Reply{404, "no such page"};
         pollArrived.set_value();
@@ -96,6 +98,25 @@ TEST_F(CurlTransportTest, TrustsOnlyTheCertificateItWasToldToTrust) {
     EXPECT_TRUE(fetch({.url = secure.url()}).isOk());
     client().trustCertificate(strangers.certificate);
     EXPECT_THAT(fetch({.url = secure.url()}).error, HasSubstr("certificate"));
+}
+
+TEST_F(CurlTransportTest, NoRedirectLeavesHttpsForHttp) {
+    const auto own = service::provideCertificate(path(), "");
+    const LoopbackServer secure([this](const LoopbackServer::Request& request) { return serve(request); },
+                                own.certificate, own.privateKey);
+    const LoopbackServer cleartext([](const LoopbackServer::Request&) { return Reply(); });
+    client().trustCertificate(own.certificate);
+    const std::string plain = cleartext.url("/");
+    ASSERT_EQ(fetch({.url = server.url("/to/" + secure.url("/echo"))}).body, "GET||") << "upwards is fine";
+
+    for (const std::string& url :
+         {secure.url("/to/" + plain), secure.url("/to/" + secure.url("/to/" + plain)),
+          server.url("/to/" + secure.url("/to/" + plain))}) {
+        const auto answer = fetch({.url = url});
+        EXPECT_FALSE(answer.succeeded) << url;
+        EXPECT_THAT(answer.error, HasSubstr("https")) << url;
+    }
+    EXPECT_EQ(cleartext.connections(), 0u);
 }
 
 TEST_F(CurlTransportTest, RefusesAHeaderThatWouldSmuggleAnother) {
