@@ -82,6 +82,20 @@ TEST_F(MainMenuPlaythrough, AnAlmostEmptyBalanceIsRefilled) {
     expectSettledAt(3000);
 }
 
+TEST_F(MainMenuPlaythrough, ABalanceThatIsNoNumberIsNeitherToppedUpNorSentBack) {
+    game.startAtMainMenu(20'000);
+    const auto misread = [](std::string& body) {
+        const std::size_t start = body.find(R"("balance":)") + 10;
+        body.replace(start, body.find_first_not_of("0123456789", start) - start, R"("oops")");
+    };
+    game.services().befall("users/" + std::to_string(game.userId()), {.garble = misread, .times = 1});
+    game.services().forgetRequests();
+    game.relaunch();
+    game.waitFor("single_game");
+    expectSettledAt(20'000);
+    EXPECT_EQ(game.services().count("/users"), 0U);
+}
+
 TEST_F(MainMenuPlaythrough, LanguageAndRankingAreKeptAfterARestart) {
     game.startAtMainMenu();
     game.tap("rules");
