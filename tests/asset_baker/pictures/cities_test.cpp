@@ -1,5 +1,6 @@
 // The pictures' sources write out what the game's table of cities holds: names, stakes and one button and
-// one title for each city. Nothing else ties the two together, so these tests do.
+// one title for each city; the texts' boxes measure each name for its trophy. Nothing else ties them
+// together, so these tests do.
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_baker/files.h"
 #include "asset_baker/pictures/sources.h"
 #include "base/format.h"
 #include "rules/table_scheme.h"
@@ -90,6 +92,18 @@ TEST_F(CitySources, NameTheGamesCitiesInItsOrder) {
         EXPECT_EQ(cities[city].text("e"), kCities[city].name);
         EXPECT_EQ(cities[city].text("file") + "_title.png", kCities[city].titlePicture);
     }
+}
+
+TEST_F(CitySources, MeasureEveryCitysNameForItsTrophy) {
+    const base::JsonDocument boxes = readJson(SOURCE_ASSETS "languages/boxes.json");
+    std::vector<std::string> measured;
+    for (const base::Json& box : boxes.root().elements()) {
+        if (box["name"].asString() != "trophy's name") continue;
+        for (const base::Json& key : box["keys"].elements()) measured.push_back(key.asString());
+    }
+    std::vector<std::string> names;
+    for (const poker::City& city : kCities) names.emplace_back(city.name);
+    EXPECT_EQ(measured, names) << "a name that no box claims is measured in the message box, which is wider";
 }
 
 TEST_F(CitySources, WriteTheStakesOfTheGamesTables) {
