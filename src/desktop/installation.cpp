@@ -5,6 +5,7 @@
 #include "engine/net/http_client.h"
 #include "engine/storage/file_system.h"
 #include "game/app/application_delegate.h"
+#include "game/core/languages.h"
 #include "game/core/service_addresses.h"
 
 namespace desktop {
@@ -17,7 +18,7 @@ Installation::Installation(const Options& options) : folder_(options.dataFolder)
     mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
 
     auto& files = engine::FileSystem::getInstance();
-    if (!engine::FileSystem::exists(files.assetPath("en.json"))) {
+    if (!engine::FileSystem::exists(files.assetPath(sanvoria::kDefaultLanguage.file))) {
         throw std::runtime_error("the assets are missing from " + files.assetPath(""));
     }
     files.setWritablePath(folder_.forPlayer(options.service));

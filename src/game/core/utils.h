@@ -67,7 +67,8 @@ public:
 
     // Files.
 
-    /// The name of a picture with words in it: "e_", "s_" or "c_" in front, by language.
+    /// The name of a picture with words in it, or of a voice-over, behind the prefix of its language in the
+    /// table of languages; the default language's for one that the game does not offer.
     static std::string translate(std::string_view name, Settings::Language language);
     static std::string translateVoiceOver(std::string_view name, Settings::VoiceOver voiceOver);
     /// The folder of downloaded pictures, ending in a separator.
