@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <thread>
 
 namespace desktop {
@@ -29,8 +30,17 @@ public:
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+        // The game blocks its stop signals in every thread; the browser must not inherit that.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
         pid_t child = 0;
-        const int error = posix_spawnp(&child, opener.c_str(), &files, nullptr, arguments.data(), environ);
+        const int error =
+            posix_spawnp(&child, opener.c_str(), &files, &attributes, arguments.data(), environ);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&files);
         if (error != 0) return false;
 
