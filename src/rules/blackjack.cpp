@@ -73,15 +73,20 @@ BlackjackAction adviseOnSoftTotal(int total, const Situation& at) {
 
 }  // namespace
 
-void Poker::getBlackjackPoint(Cards cards, int& soft, int& hard) {
-    hard = 0;
+Poker::BlackjackPoints Poker::blackjackPoints(Cards cards) {
+    int hard = 0;
     for (const CardCode code : cards) hard += valueOf(code);
-    soft = std::ranges::count(cards, kAce, getNumber) > 0 ? hard + 10 : hard;
+    return {.soft = std::ranges::count(cards, kAce, getNumber) > 0 ? hard + 10 : hard, .hard = hard};
+}
+
+void Poker::getBlackjackPoint(Cards cards, int& soft, int& hard) {
+    const BlackjackPoints points = blackjackPoints(cards);
+    soft = points.soft;
+    hard = points.hard;
 }
 
 int Poker::getBestBlackjackPoint(Cards cards) {
-    int soft = 0, hard = 0;
-    getBlackjackPoint(cards, soft, hard);
+    const auto [soft, hard] = blackjackPoints(cards);
     return soft <= kBestTotal ? soft : hard;
 }
 
@@ -102,8 +107,7 @@ BlackjackAction Poker::getBlackjackStrategy(Cards dealer, Cards player) {
                               .twoCards = player.size() == 2};
     if (canSplit(player)) return adviseOnPair(getNumber(player[0]), situation);
 
-    int soft = 0, hard = 0;
-    getBlackjackPoint(player, soft, hard);
+    const auto [soft, hard] = blackjackPoints(player);
     return soft == hard || soft > kBestTotal ? adviseOnHardTotal(hard, situation)
                                              : adviseOnSoftTotal(soft, situation);
 }

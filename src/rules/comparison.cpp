@@ -53,10 +53,9 @@ struct PairHand {
     ThreeRanks singles;
 };
 
-PairHand readPair(Cards cards) {
-    int pair = 0, single1 = 0, single2 = 0, single3 = 0;
-    Poker::getPair(take<kHandSize>(cards), pair, single1, single2, single3);
-    return {aceHigh(pair), highestFirst(single1, single2, single3)};
+PairHand pairHandOf(Cards cards) {
+    const auto [pair, singles] = Poker::readPair(take<kHandSize>(cards));
+    return {aceHigh(pair), highestFirst(singles[0], singles[1], singles[2])};
 }
 
 int rankOfThree(Cards hand) {
@@ -113,15 +112,14 @@ int Poker::compareFlush(Cards first, Cards second) {
 }
 
 int Poker::comparePair(Cards first, Cards second) {
-    const PairHand a = readPair(first);
-    const PairHand b = readPair(second);
+    const PairHand a = pairHandOf(first);
+    const PairHand b = pairHandOf(second);
     return a.pair != b.pair ? higherWins(a.pair, b.pair) : compareSingles(a.singles, b.singles);
 }
 
 int Poker::compareTwoPairs(Cards first, Cards second) {
     const auto pairsThenKicker = [](Cards hand) {
-        int pair1 = 0, pair2 = 0, kicker = 0;
-        getTwoPairs(hand, pair1, pair2, kicker);
+        const auto [pair1, pair2, kicker] = readTwoPairs(hand);
         const auto [lower, higher] = std::minmax({aceHigh(pair1), aceHigh(pair2)});
         return std::tuple(higher, lower, aceHigh(kicker));
     };
@@ -133,20 +131,12 @@ int Poker::compareThreeOfAKind(Cards first, Cards second) {
 }
 
 int Poker::compareFullHouse(Cards first, Cards second) {
-    const auto rankOfHouse = [](Cards hand) {
-        int three = 0, pair = 0;
-        getFullHouse(hand, three, pair);
-        return aceHigh(three);
-    };
+    const auto rankOfHouse = [](Cards hand) { return aceHigh(readFullHouse(hand).group); };
     return compareBy(rankOfHouse, first, second);
 }
 
 int Poker::compareFourOfAKind(Cards first, Cards second) {
-    const auto rankOfFour = [](Cards hand) {
-        int four = 0, kicker = 0;
-        getFourOfAKind(hand, four, kicker);
-        return aceHigh(four);
-    };
+    const auto rankOfFour = [](Cards hand) { return aceHigh(readFourOfAKind(hand).group); };
     return compareBy(rankOfFour, first, second);
 }
 

@@ -44,25 +44,58 @@ private:
 
 }  // namespace
 
-void Poker::getPair(Cards cards, int& pair, int& single1, int& single2, int& single3) {
+Poker::PairParts Poker::readPair(Cards cards) {
     Groups<4> groups(cards, kHandSize);
-    pair = groups.takeGroupOf(2);
-    single1 = groups.takeNext();
-    single2 = groups.takeNext();
-    single3 = groups.takeNext();
+    const int pair = groups.takeGroupOf(2);
+    const int single1 = groups.takeNext();
+    const int single2 = groups.takeNext();
+    return {pair, {single1, single2, groups.takeNext()}};
+}
+
+Poker::FrontPairParts Poker::readPair3(Cards cards) {
+    Groups<2> groups(cards, kFrontSize, 2);
+    const int pair = groups.takeGroupOf(2);
+    return {pair, groups.takeNext()};
+}
+
+Poker::TwoPairsParts Poker::readTwoPairs(Cards cards) {
+    Groups<3> groups(cards, kHandSize, 2);
+    const int firstPair = groups.takeGroupOf(2);
+    const int secondPair = groups.takeGroupOf(2);
+    return {firstPair, secondPair, groups.takeNext()};
+}
+
+Poker::GroupParts Poker::readFullHouse(Cards cards) {
+    Groups<2> groups(cards, kHandSize);
+    const int three = groups.takeGroupOf(3);
+    return {three, groups.takeNext()};
+}
+
+Poker::GroupParts Poker::readFourOfAKind(Cards cards) {
+    Groups<2> groups(cards, kHandSize);
+    const int four = groups.takeGroupOf(4);
+    return {four, groups.takeNext()};
+}
+
+void Poker::getPair(Cards cards, int& pair, int& single1, int& single2, int& single3) {
+    const PairParts parts = readPair(cards);
+    pair = parts.pair;
+    single1 = parts.singles[0];
+    single2 = parts.singles[1];
+    single3 = parts.singles[2];
 }
 
 void Poker::getPair3(Cards cards, int& pair, int& single) {
-    Groups<2> groups(cards, kFrontSize, 2);
-    pair = groups.takeGroupOf(2);
-    single = groups.takeNext();
+    const FrontPairParts parts = readPair3(cards);
+    pair = parts.pair;
+    single = parts.single;
 }
 
 void Poker::getTwoPairs(Cards cards, int& firstPair, int& secondPair, int& kicker) {
-    Groups<3> groups(cards, kHandSize, 2);
-    firstPair = groups.takeGroupOf(2);
-    secondPair = groups.takeGroupOf(2);
-    kicker = groups.takeNext();
+    const TwoPairsParts parts = readTwoPairs(cards);
+    firstPair = parts.firstPair;
+    secondPair = parts.secondPair;
+    kicker = parts.kicker;
 }
 
 void Poker::getThreeOfAKind(Cards cards, int& three) {
@@ -70,15 +103,15 @@ void Poker::getThreeOfAKind(Cards cards, int& three) {
 }
 
 void Poker::getFullHouse(Cards cards, int& three, int& pair) {
-    Groups<2> groups(cards, kHandSize);
-    three = groups.takeGroupOf(3);
-    pair = groups.takeNext();
+    const GroupParts parts = readFullHouse(cards);
+    three = parts.group;
+    pair = parts.other;
 }
 
 void Poker::getFourOfAKind(Cards cards, int& four, int& kicker) {
-    Groups<2> groups(cards, kHandSize);
-    four = groups.takeGroupOf(4);
-    kicker = groups.takeNext();
+    const GroupParts parts = readFourOfAKind(cards);
+    four = parts.group;
+    kicker = parts.other;
 }
 
 }  // namespace poker

@@ -44,10 +44,9 @@ bool Poker::is6Pairs(Cards arrangement) {
     if (!isPair3(frontOf(cards)) || !isTwoPairs(middleOf(cards)) || !isTwoPairs(backOf(cards))) return false;
 
     // Five pairs stand within the hands; the sixth must be among the three cards left over.
-    int pair = 0, otherPair = 0, front = 0, middle = 0, back = 0;
-    getPair3(frontOf(cards), pair, front);
-    getTwoPairs(middleOf(cards), pair, otherPair, middle);
-    getTwoPairs(backOf(cards), pair, otherPair, back);
+    const int front = readPair3(frontOf(cards)).single;
+    const int middle = readTwoPairs(middleOf(cards)).kicker;
+    const int back = readTwoPairs(backOf(cards)).kicker;
     return front == middle || front == back || middle == back;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -60,7 +61,33 @@ public:
     static bool isPair3(Cards cards);
 
     // Readers (hand_readers.cpp), each for a hand of its type. They give numbers (Ace 1), and name equal
-    // parts in the order in which they stand in the hand, not by size.
+    // parts in the order in which they stand in the hand, not by size. The forms with outputs hand on what
+    // the readers return.
+
+    struct PairParts {
+        int pair;
+        std::array<int, 3> singles;
+    };
+    struct FrontPairParts {
+        int pair;
+        int single;
+    };
+    struct TwoPairsParts {
+        int firstPair;
+        int secondPair;
+        int kicker;
+    };
+    /// The larger group (the three of a full house, the four) and the rest.
+    struct GroupParts {
+        int group;
+        int other;
+    };
+
+    static PairParts readPair(Cards cards);
+    static FrontPairParts readPair3(Cards cards);
+    static TwoPairsParts readTwoPairs(Cards cards);
+    static GroupParts readFullHouse(Cards cards);
+    static GroupParts readFourOfAKind(Cards cards);
 
     static void getPair(Cards cards, int& pair, int& single1, int& single2, int& single3);
     static void getPair3(Cards cards, int& pair, int& single);
@@ -140,6 +167,11 @@ public:
     // Blackjack (blackjack.cpp)
 
     /// The totals with one Ace counted 11, and with every Ace counted 1.
+    struct BlackjackPoints {
+        int soft;
+        int hard;
+    };
+    static BlackjackPoints blackjackPoints(Cards cards);
     static void getBlackjackPoint(Cards cards, int& soft, int& hard);
     static int getBestBlackjackPoint(Cards cards);
     static bool isBlackjack(Cards cards);
