@@ -267,6 +267,51 @@ TEST_F(AtTheTable, EachActionIsTakenBackAfterThreeFailures) {
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
 
+TEST_F(AtTheTable, TheNextGameWaitsUntilTheEndOfTheLastHasBeenRead) {
+    for (int deal = 0; deal <= poker::kDealsPerGame; ++deal) game.services().dealer().stack({kWinner});
+    player.sit(0);
+    for (int deal = 0; deal < poker::kDealsPerGame; ++deal) player.playDeal();
+    const std::int64_t balance = game.serviceBalance();
+    const std::int64_t score = balance - 3000 + (player.client().playerIsFirstPlace() ? 1000 : 0);
+
+    // He reads on while the service plays the next game's first deal for him.
+    game.waitFor<ResultSprite>();
+    ASSERT_TRUE(game.runUntil([&] { return player.table().game_index == 1; }, 300));
+    ASSERT_NE(game.serviceBalance(), balance);
+    EXPECT_FALSE(game.find<SetUpCardSprite>());
+    EXPECT_EQ(game.services().count("set-up-cards"), std::size_t{poker::kDealsPerGame});
+    game.tap("next");
+    game.waitFor<CongratulationsPopup>();
+    EXPECT_TRUE(game.seesText(Utils::convertToSignedDollar(score)));
+    EXPECT_TRUE(game.seesText(Utils::convertToSignedDollar(balance)));
+    std::vector<std::int64_t> published;
+    for (const auto& request : game.services().requests("api/v1/score")) {
+        published.push_back((*base::JsonDocument::parse(request.body))["score"].asInt64());
+    }
+    EXPECT_EQ(published, (std::vector{score, balance}));
+}
+
+TEST_F(AtTheTable, TheCardsWaitWhileTheStandingsAreRead) {
+    player.sit(1);
+    game.waitFor<ChipMenuSprite>();
+    player.useTool("leaderboard");
+    player.waitFor(State::SET_UP_CARD);
+    game.run(20);
+    EXPECT_FALSE(game.find<SetUpCardSprite>());
+    game.tap("back");
+    EXPECT_NEAR(game.waitFor<SetUpCardSprite>().progressSprite->secondsLeft(), 40, 2);
+    game.tap("next");
+
+    // Read until the deal is scored, and the service's arranger plays his part.
+    player.waitFor(State::WAIT_BET);
+    player.useTool("leaderboard");
+    player.waitFor(State::CLOSE_BANKER);
+    game.tap("back");
+    game.run(1);
+    EXPECT_FALSE(game.find<SetUpCardSprite>());
+    EXPECT_EQ(game.services().count("set-up-cards"), 1U);
+}
+
 TEST_F(AtTheTable, AnAnswerThatComesAfterLeavingReachesNobody) {
     const int firstTable = player.table().id;
     game.services().befall("/sit", {.answer = support::reply("", 409), .delay = 2});

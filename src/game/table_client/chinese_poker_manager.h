@@ -76,6 +76,8 @@ public:
     void run();
     /// How long ago the service began the current phase, by its own clock; none when it has not said.
     std::optional<int> secondsIntoPhase() const;
+    /// How long the current state has lasted by the table's clock (see `stateSeenTime`).
+    float phaseAge() const;
 
     // Polling. `notify` announces an accepted answer even when it leaves the state as it was.
 

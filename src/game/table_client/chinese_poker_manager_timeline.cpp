@@ -77,7 +77,7 @@ void ChinesePokerManager::setUpCallbacks() {
 
 void ChinesePokerManager::run() {
     const double now = base::now();
-    secondsInState = secondsBetween(now, stateSeenTime);
+    secondsInState = phaseAge();
     if (const auto handler = stateHandlers_.find(game.state); handler != stateHandlers_.end()) {
         (this->*handler->second)(secondsBetween(now, lastActivityTime));
     }
@@ -86,6 +86,10 @@ void ChinesePokerManager::run() {
 std::optional<int> ChinesePokerManager::secondsIntoPhase() const {
     if (game.state_changed_at == 0) return std::nullopt;
     return Utils::intFromInt64(static_cast<std::int64_t>(base::now()) - clockSkew - game.state_changed_at);
+}
+
+float ChinesePokerManager::phaseAge() const {
+    return secondsBetween(base::now(), stateSeenTime);
 }
 
 void ChinesePokerManager::onStart(float) {

@@ -7,6 +7,7 @@
 #include "game/platform/payment_manager.h"
 #include "game/table_screen/table_layout.h"
 #include "game/table_screen/widgets/tool_menu.h"
+#include "game/web/web_player_manager.h"
 
 namespace sanvoria {
 namespace {
@@ -109,6 +110,8 @@ void GameScene::setUpCallbacks() {
     listen(ChinesePokerManager::ON_MESSAGE_SENT, [this](const engine::Event&) { updatePlayers(); });
     listen(ChinesePokerManager::ON_GUEST_MESSAGE_RECEIVED,
            [this](const engine::Event&) { showMessage(client_.guestName, client_.guestMessage); });
+    listen(WebPlayerManager::ON_PLAYER_INFO_RECEIVED,
+           [this](const engine::Event& event) { onPlayerInfoReceived(event); });
 }
 
 Placement GameScene::barPlacement() const {

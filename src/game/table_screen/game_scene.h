@@ -134,6 +134,7 @@ private:
     void askForBet();
     void onBetTimeout();
     void onSetUpCard();
+    /// Unless the user is reading, or the time for it is up; then the table shows the closed cards.
     void askForArrangement();
     void onCloseBanker();
     void onOpenBanker();
@@ -188,10 +189,19 @@ private:
     void performStandUp() const;
     void performNextTable() const;
 
-    // The end of a game (game_scene_scores.cpp).
+    // The end of a game (game_scene_scores.cpp). From the result to the congratulations it is on screen, and
+    // the next game waits: nothing opens over it, and what the user would be asked the service does for him.
 
+    /// Reading the end of a game, or the standings.
+    bool userIsReading() const;
+    /// What waited for the reader opens once he has done.
+    void onPopupRemoved() override;
+    void endGame();
+    /// The amount that the game ended with, which the next game's first deal must not change.
+    void onPlayerInfoReceived(const engine::Event& event);
     void setSessionScore();
     void setUpResult();
+    void closeEndOfGame();
     void performRefreshScores();
     void performPublishScore();
     void performRefreshBalances();
@@ -199,6 +209,8 @@ private:
     void publish(int board, const Score& entry, bool overwrite, std::function<void()> done,
                  std::function<void()> failed);
     void popCongratulations();
+    /// The last step of the end of a game, when it fails.
+    void popFinalNetworkProblem();
     int city() const { return poker::TableScheme::cityOf(game_.tableScheme.id); }
 
     ChinesePokerManager& client_ = ChinesePokerManager::getInstance();
@@ -228,6 +240,11 @@ private:
     bool betTimerStarted_ = false;
     bool bankerOpened_ = false;
     bool bannerShown_ = false;
+    // The end of a game.
+    bool endOfGameShown_ = false;
+    bool resultWaits_ = false;
+    bool arrangementWaits_ = false;
+    bool gameEndBalanceRead_ = true;
 };
 
 }  // namespace sanvoria

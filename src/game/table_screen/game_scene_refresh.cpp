@@ -191,7 +191,7 @@ void GameScene::catchUpCountdown() {
     if (!countdown) return;
     // The user's own countdowns began with the phase, on the table's clock.
     if (client_.playerSession()) {
-        countdown->setProgress(std::max(countdown->elapsed, client_.secondsInState));
+        countdown->setProgress(std::max(countdown->elapsed, client_.phaseAge()));
         return;
     }
     const auto left = secondsLeftInPhase();

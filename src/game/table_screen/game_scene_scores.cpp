@@ -1,6 +1,8 @@
 // The end of a game. After the result, the user's score and then his balance are each held against the city's
 // leaderboard and published if they make it; he is congratulated when one of them has.
 
+#include <utility>
+
 #include "base/chips.h"
 #include "base/format.h"
 #include "game/platform/payment_manager.h"
@@ -31,6 +33,34 @@ bool sessionScoreRanks() {
 
 }  // namespace
 
+bool GameScene::userIsReading() const {
+    return endOfGameShown_ || isOpen(Tag::Leaderboard);
+}
+
+void GameScene::onPopupRemoved() {
+    Screen::onPopupRemoved();
+    if (userIsReading()) return;
+    if (std::exchange(resultWaits_, false)) return setUpResult();
+    if (std::exchange(arrangementWaits_, false) && game_.state == State::SET_UP_CARD) onSetUpCard();
+}
+
+void GameScene::endGame() {
+    // A state may be announced again; the end of the game that is shown keeps its amounts.
+    if (endOfGameShown_ || resultWaits_) return;
+    setSessionScore();
+    if (userIsReading()) {
+        resultWaits_ = true;
+    } else {
+        setUpResult();
+    }
+}
+
+void GameScene::onPlayerInfoReceived(const engine::Event& event) {
+    if (gameEndBalanceRead_ || event.result() != kSucceeded) return;
+    gameEndBalanceRead_ = true;
+    Session::getInstance().balanceScore = entryOf(user_, user_.balance);
+}
+
 void GameScene::setSessionScore() {
     std::int64_t amount = 0;
     if (const Seat* own = client_.playerSession()) {
@@ -38,9 +68,13 @@ void GameScene::setSessionScore() {
                                 client_.playerIsFirstPlace() ? game_.tableScheme.firstPlaceBonus : 0);
     }
     Session::getInstance().sessionScore = entryOf(user_, amount);
+    // Until the account is read back after the settling, the balance is the one before this deal.
+    Session::getInstance().balanceScore = entryOf(user_, user_.balance);
+    gameEndBalanceRead_ = false;
 }
 
 void GameScene::setUpResult() {
+    endOfGameShown_ = true;
     PaymentManager::getInstance().hideBanner();
     pop<ResultSprite>(Tag::Result, [this](Popup& result, int) {
         removeLayer(result);
@@ -48,9 +82,14 @@ void GameScene::setUpResult() {
     });
 }
 
+void GameScene::closeEndOfGame() {
+    endOfGameShown_ = false;
+    onPopupRemoved();
+}
+
 void GameScene::performRefreshScores() {
     // The score is not taken again here: the next game may have begun, with totals of zero.
-    if (!client_.userIsOnTable()) return;
+    if (!client_.userIsOnTable()) return closeEndOfGame();
     request(ScoreManager::ON_SCORES_UPDATED,
             {.send = [this] { ScoreManager::getInstance().refresh(kGameScoreBoard, city(), ""); },
              .done =
@@ -71,8 +110,7 @@ void GameScene::performPublishScore() {
 }
 
 void GameScene::performRefreshBalances() {
-    if (!client_.userIsOnTable()) return;
-    Session::getInstance().balanceScore = entryOf(user_, user_.balance);
+    if (!client_.userIsOnTable()) return closeEndOfGame();
     const bool scoreRanks = sessionScoreRanks();
     request(
         ScoreManager::ON_SCORES_UPDATED,
@@ -81,15 +119,20 @@ void GameScene::performRefreshBalances() {
              [this, scoreRanks] {
                  if (ranks(kBalanceBoard, Session::getInstance().balanceScore))
                      return performPublishBalance();
-                 if (scoreRanks) popCongratulations();
+                 scoreRanks ? popCongratulations() : closeEndOfGame();
              },
-         .failed = [this, scoreRanks] { scoreRanks ? popCongratulations() : popNetworkProblem(); }});
+         .failed = [this, scoreRanks] { scoreRanks ? popCongratulations() : popFinalNetworkProblem(); }});
 }
 
 void GameScene::performPublishBalance() {
     publish(
         kBalanceBoard, Session::getInstance().balanceScore, /*overwrite=*/true,
-        [this] { popCongratulations(); }, [this] { popNetworkProblem(); });
+        [this] { popCongratulations(); }, [this] { popFinalNetworkProblem(); });
+}
+
+void GameScene::popFinalNetworkProblem() {
+    closeEndOfGame();
+    popNetworkProblem();
 }
 
 void GameScene::publish(int board, const Score& entry, bool overwrite, std::function<void()> done,
@@ -105,8 +148,10 @@ void GameScene::publish(int board, const Score& entry, bool overwrite, std::func
 
 void GameScene::popCongratulations() {
     PaymentManager::getInstance().hideBanner();
-    pop<CongratulationsPopup>({Tag::Congratulations, kAbovePopupsZ},
-                              [this](Popup& popup, int) { removeLayer(popup); });
+    pop<CongratulationsPopup>({Tag::Congratulations, kAbovePopupsZ}, [this](Popup& popup, int) {
+        removeLayer(popup);
+        closeEndOfGame();
+    });
 }
 
 }  // namespace sanvoria

@@ -119,9 +119,13 @@ void GameScene::onSetUpCard() {
 }
 
 void GameScene::askForArrangement() {
+    if (isOpen(Tag::SetUpCard)) return;
+    arrangementWaits_ = userIsReading();
+    if (arrangementWaits_ || client_.phaseAge() >= static_cast<float>(poker::kArranging.seconds)) {
+        return onCloseBanker();
+    }
     requestBanner();
     removeProgressSprite();
-    if (isOpen(Tag::SetUpCard)) return;
 
     after(0.5, [this] { audio_.playVoiceOver("set_up_your_cards.mp3"); });
     savedProgress_ = {};
@@ -216,11 +220,7 @@ void GameScene::onSettleAmount() {
     }
     betTimerStarted_ = false;
 
-    // A result that is still open keeps its score: its button publishes what it shows.
-    if (game_.game_index == kLastDeal && !isOpen(Tag::Result)) {
-        setSessionScore();
-        setUpResult();
-    }
+    if (game_.game_index == kLastDeal) endGame();
 }
 
 }  // namespace sanvoria
