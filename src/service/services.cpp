@@ -1,5 +1,6 @@
 #include "service/services.h"
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "service/api/account_api.h"
 #include "service/api/friends_api.h"
@@ -53,12 +54,13 @@ void Services::handle(const Request& request, const Reply& reply) {
 }
 
 void Services::tick() {
+    const double now = base::now();
     try {
-        parts_->room.advance();
+        parts_->room.advance(now);
     } catch (const std::exception& error) {
         base::logErrorOnce("service", error.what());
     }
-    parts_->tableApi.releasePolls();
+    parts_->tableApi.releasePolls(now);
 }
 
 }  // namespace service

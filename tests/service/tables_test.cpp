@@ -454,6 +454,36 @@ TEST_F(Tables, OnlyThoseWhoHaveEnteredTheTableMaySpeakThere) {
     const Answer history = cy.post("messages", JsonObject().add("game_id", table));
     EXPECT_EQ(history.root().size(), 4u);
 }
+TEST_F(Tables, AnEmptyTableGoesOnceNobodyHasLookedAtItForAWhile) {
+    std::vector<TableId> made, excepted{table};
+    for (int i = 0; i < 1000; ++i) {
+        const JsonObject body = JsonObject().add("table_scheme_id", 0).add("except_game_ids", excepted);
+        excepted.push_back(
+            made.emplace_back(bob.post("chinese-poker-games/get-id", body)["game_id"].asInt()));
+    }
+    ASSERT_EQ(std::set(excepted.begin(), excepted.end()).size(), excepted.size());
+    RemotePlayer cy(services, "Cy");
+    ASSERT_EQ(cy.watch(made[1]), 200);
+    ASSERT_EQ(cy.say("Anyone here?"), 200);
+    ASSERT_EQ(bob.watch(made[0]), 200);
+    pass(CardRoom::kWatchSeconds / 2);
+    ASSERT_EQ(bob.watch(made[0]), 200);
+    pass(CardRoom::kWatchSeconds / 2 + 1);
+
+    Database database = openDatabase(services.dataFolder());
+    const auto count = [&](Sql sql) { return database.first(sql, {}, &Row::int64).value(); };
+    EXPECT_EQ(count("SELECT COUNT(*) FROM card_tables"), 2) << "the one watched and the one played at";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM messages"), 0);
+    EXPECT_EQ(cy.watch(made[1]), 404);
+    EXPECT_EQ(bob.watch(made[0]), 200);
+    EXPECT_EQ(ann.phase(), Phase::SetUpCard);
+
+    services.restart();
+    const JsonObject body =
+        JsonObject().add("table_scheme_id", 0).add("except_game_ids", std::vector{table, made[0]});
+    EXPECT_GT(cy.post("chinese-poker-games/get-id", body)["game_id"].asInt(), made.back()) << "never reused";
+}
+
 TEST(Dealer, CanPutAnyCardOnTopOfAWholeDeck) {
     Dealer dealer;
     std::set<poker::CardCode> tops;

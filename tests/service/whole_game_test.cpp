@@ -85,6 +85,7 @@ protected:
         for (const ClientSeat& seat : client.game.chinese_poker_player_sessions) {
             EXPECT_TRUE(poker::isThirteenCards(seat.cards));
             shownWins[seat.user_id] += seat.amount_won;
+            if (seat.user_id == me.player_id && seat.amount_won != 0) ++myDealsWithChipsMoved;
             sum += seat.amount_won;
         }
         EXPECT_EQ(sum, 0);
@@ -100,6 +101,7 @@ protected:
     ChinesePokerManager& client = ChinesePokerManager::getInstance();
     std::vector<int> shownDeals;
     std::map<UserId, Chips> shownWins;
+    int myDealsWithChipsMoved = 0;
     engine::Subscription updates = engine::EventBus::getInstance().listen(
         ChinesePokerManager::ON_GAME_UPDATED, [this](const engine::Event&) { noteResult(); });
 };
@@ -111,7 +113,7 @@ TEST_F(WholeGame, AloneWithRobots) {
 
     EXPECT_EQ(shownDeals, twelveDeals());
     const Chips total = shownWins[me.player_id];
-    EXPECT_NE(total, 0);
+    EXPECT_GT(myDealsWithChipsMoved, 0) << "the wins and losses may well cancel out, but not all be nothing";
     EXPECT_EQ(client.playerSession()->totalWin(), total);
     EXPECT_EQ(me.balance, 100'000 + total);
     EXPECT_EQ(services.balanceOf(me.player_id), me.balance);

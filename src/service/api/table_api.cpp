@@ -45,9 +45,7 @@ void TableApi::addRoutes(Router& router) {
 
     for (const std::string_view name : {"enter", "get-game"}) {
         router.query(gamePath(name), Members, [this](const Call& call) {
-            Table& table = tableOf(call);
-            room_.look(call.caller, table.id(), base::now());
-            return show(table, call.caller);
+            return show(room_.look(call.caller, call.int32("game_id"), base::now()), call.caller);
         });
     }
     router.deferred(gamePath("get"), Members, std::bind_front(&TableApi::holdPoll, this));
@@ -111,19 +109,45 @@ void TableApi::addChatRoutes(Router& router) {
 }
 
 void TableApi::holdPoll(const Call& call, const Reply& reply) {
-    const Table& table = tableOf(call);
+    const TableId id = call.int32("game_id");
     const double deadline = base::now() + call.int32("timeout", kPollSeconds);
-    const std::int64_t known = knownStamp(call, table);
-    room_.look(call.caller, table.id(), deadline);
-    polls_.push_back({&table, call.caller, known, deadline, reply});
+    const Table& table = room_.look(call.caller, id, deadline);
+    const HeldPoll poll{++pollsHeld_, call.caller, knownStamp(call, table), reply};
+    if (poll.knownStamp != table.updatedAt()) return answer(id, poll);
+    polls_[id].push_back(poll);
+    pollsDue_.push({deadline, id, poll.number});
 }
 
-void TableApi::releasePolls() {
-    const double now = base::now();
-    std::erase_if(polls_, [&](const HeldPoll& poll) {
-        if (poll.table->updatedAt() == poll.knownStamp && now < poll.deadline) return false;
-        replyWith(poll.reply, [&] { return show(*poll.table, poll.viewer); });
-        return true;
+void TableApi::releasePolls(double now) {
+    // Taken out first, since an answer may bring the next poll at once.
+    std::vector<std::pair<TableId, HeldPoll>> ready;
+    const auto takeOut = [&](TableId id, const auto& isReady) {
+        const auto held = polls_.find(id);
+        if (held == polls_.end()) return;
+        std::erase_if(held->second, [&](HeldPoll& poll) {
+            if (!isReady(poll)) return false;
+            ready.emplace_back(id, std::move(poll));
+            return true;
+        });
+        if (held->second.empty()) polls_.erase(held);
+    };
+    for (const TableId id : room_.visited()) {
+        const Table* table = room_.find(id);
+        takeOut(id, [&](const HeldPoll& poll) { return !table || table->updatedAt() != poll.knownStamp; });
+    }
+    while (!pollsDue_.empty() && pollsDue_.top().at <= now) {
+        const Due due = pollsDue_.top();
+        pollsDue_.pop();
+        takeOut(due.table, [&](const HeldPoll& poll) { return poll.number == due.number; });
+    }
+    for (const auto& [id, poll] : ready) answer(id, poll);
+}
+
+void TableApi::answer(TableId table, const HeldPoll& poll) {
+    replyWith(poll.reply, [&] {
+        const Table* shown = room_.find(table);
+        require(shown != nullptr, Fault::NotFound, "no such table");
+        return show(*shown, poll.viewer);
     });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <unordered_map>
 #include <vector>
 
 #include "service/api/router.h"
@@ -15,28 +19,38 @@ public:
 
     void addRoutes(Router& router);
 
-    /// Answers the long-polls whose table has changed or whose time is up.
-    void releasePolls();
+    /// Answers the long-polls whose table has changed in the last `CardRoom::advance`, or whose time is up
+    /// by `now`.
+    void releasePolls(double now);
 
 private:
     struct HeldPoll {
-        const Table* table;
+        std::uint64_t number;
         UserId viewer;
         std::int64_t knownStamp;
-        double deadline;
         Reply reply;
+    };
+
+    struct Due {
+        double at;
+        TableId table;
+        std::uint64_t number;
+        auto operator<=>(const Due&) const = default;
     };
 
     void addLobbyRoutes(Router& router);
     void addPlayRoutes(Router& router);
     void addChatRoutes(Router& router);
     void holdPoll(const Call& call, const Reply& reply);
+    void answer(TableId table, const HeldPoll& poll);
     Table& tableOf(const Call& call) { return room_.table(call.int32("game_id")); }
     base::JsonText show(const Table& table, UserId viewer);
 
     CardRoom& room_;
     Chat& chat_;
-    std::vector<HeldPoll> polls_;
+    std::uint64_t pollsHeld_ = 0;
+    std::unordered_map<TableId, std::vector<HeldPoll>> polls_;
+    std::priority_queue<Due, std::vector<Due>, std::greater<>> pollsDue_;  ///< The earliest first.
 };
 
 }  // namespace service

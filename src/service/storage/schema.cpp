@@ -84,6 +84,12 @@ constexpr Sql kMigrations[] = {R"sql(
     -- A deleted account whose cards are still to be scored: nobody sees it, but it pays.
     ALTER TABLE users ADD COLUMN retired INTEGER NOT NULL DEFAULT 0;
     PRAGMA user_version = 2;
+)sql",
+                               R"sql(
+    -- Tables come and go; their ids are never given out twice.
+    CREATE TABLE table_numbering (last_id INTEGER NOT NULL);
+    INSERT INTO table_numbering SELECT COALESCE(MAX(id), 0) FROM card_tables;
+    PRAGMA user_version = 3;
 )sql"};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "service/tables/card_room.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "base/clock.h"
@@ -13,14 +14,6 @@ namespace {
 /// Time stamps are reserved by the batch, to spare the database a write for every change.
 constexpr std::int64_t kStampsPerBatch = 600;
 
-enum class Appeal { None, Empty, Company, OwnSeat };
-
-Appeal appealOf(const Table& table, UserId user) {
-    if (table.hosts(user)) return Appeal::OwnSeat;
-    if (!table.hasRoom()) return Appeal::None;
-    return table.hasPeople() ? Appeal::Company : Appeal::Empty;
-}
-
 }  // namespace
 
 CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
@@ -29,99 +22,132 @@ CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
         database_.all("SELECT id, scheme_id, stamped_until FROM card_tables", {}, [](Row& row) {
             return std::tuple{row.int32(), row.int32(), row.int64()};
         });
+    // Those who were there may come back to them for a while.
     for (const auto& [id, schemeId, stampedUntil] : known) add(id, schemeId, stampedUntil);
+    lastId_ = database_.first("SELECT last_id FROM table_numbering", {}, &Row::int32).value();
     accounts_.removeRetired();  // No deal outlives the process, so what they had at stake is free.
 }
 
 Table& CardRoom::table(TableId id) {
     const auto found = tables_.find(id);
     require(found != tables_.end(), Fault::NotFound, "no such table");
+    touched_.insert(id);
     return found->second;
 }
 
-Table* CardRoom::tableHosting(UserId user) {
-    for (auto& [id, table] : tables_) {
-        if (table.hosts(user)) return &table;
+const Table* CardRoom::find(TableId id) const {
+    const auto found = tables_.find(id);
+    return found == tables_.end() ? nullptr : &found->second;
+}
+
+const Table* CardRoom::tableHosting(UserId user) const {
+    for (const Table* table : placesOf(user)) {
+        if (table->hosts(user)) return table;
     }
     return nullptr;
 }
 
 Chips CardRoom::chipsAtStake(UserId user) const {
     Chips stake = 0;
-    for (const auto& [id, table] : tables_) stake += table.chipsAtStake(user);
+    for (const Table* table : placesOf(user)) stake += table->chipsAtStake(user);
     return stake;
 }
 
 bool CardRoom::holdsCards(UserId user) const {
-    return std::ranges::any_of(tables_, [&](const auto& entry) { return entry.second.holdsCards(user); });
+    return std::ranges::any_of(placesOf(user), [&](const Table* table) { return table->holdsCards(user); });
 }
 
 std::vector<const Table*> CardRoom::runningTables(int schemeId) const {
     std::vector<const Table*> running;
-    for (const auto& [id, table] : tables_) {
+    for (const TableId id : inPlay_) {
+        const Table& table = tables_.at(id);
         if (table.scheme().id == schemeId && table.hasPeople()) running.push_back(&table);
     }
     return running;
 }
 
 TableId CardRoom::choose(UserId user, int schemeId, const std::vector<TableId>& excepted) {
-    TableId best = 0;
-    Appeal bestAppeal = Appeal::None;
-    for (const auto& [id, table] : tables_) {
-        if (table.scheme().id != schemeId || std::ranges::count(excepted, id) > 0) continue;
-        if (const Appeal appeal = appealOf(table, user); appeal > bestAppeal) {
-            best = id;
-            bestAppeal = appeal;
-        }
-    }
-    if (best != 0) return best;
+    std::vector<TableId> avoided = excepted;
+    std::ranges::sort(avoided);
+    const auto isAvoided = [&](TableId id) { return std::ranges::binary_search(avoided, id); };
+    const auto fits = [&](const Table& table) {
+        return table.scheme().id == schemeId && !isAvoided(table.id());
+    };
 
-    TableId id = tables_.empty() ? 1 : tables_.rbegin()->first + 1;
-    while (std::ranges::count(excepted, id) > 0) ++id;
-    database_.run("INSERT INTO card_tables VALUES (?, ?, 0)", {id, schemeId});
+    if (const Table* own = tableHosting(user); own && fits(*own)) return own->id();
+    for (const TableId id : inPlay_) {
+        const Table& table = tables_.at(id);
+        if (fits(table) && table.hasPeople() && table.hasRoom()) return id;
+    }
+    for (auto idle = idle_.lower_bound({schemeId, 0}); idle != idle_.end() && idle->first == schemeId;
+         ++idle) {
+        if (isAvoided(idle->second)) continue;
+        keep(idle->second, base::now());
+        return idle->second;
+    }
+
+    TableId id = lastId_ + 1;
+    while (isAvoided(id)) ++id;
+    database_.transaction([&] {
+        database_.run("INSERT INTO card_tables VALUES (?, ?, 0)", {id, schemeId});
+        database_.run("UPDATE table_numbering SET last_id = ?", {id});
+    });
+    lastId_ = id;
     add(id, schemeId, 0);
     return id;
 }
 
 void CardRoom::sit(UserId user, TableId id, int position) {
     Table& chosen = table(id);
-    Table* former = tableHosting(user);
+    const Table* former = tableHosting(user);
     chosen.sit(accounts_.get(user), position);
-    if (former && former != &chosen) former->quit(user);
+    touch(id);
+    if (former && former != &chosen) {
+        table(former->id()).quit(user);
+        touch(former->id());
+    }
 }
 
 void CardRoom::quit(UserId user, TableId id) {
-    if (tables_.contains(id)) table(id).quit(user);
+    if (!tables_.contains(id)) return;
+    table(id).quit(user);
+    touch(id);
     if (const auto watch = watches_.find(user); watch != watches_.end() && watch->second.table == id)
         watches_.erase(watch);
 }
 
-void CardRoom::look(UserId user, TableId id, double until) {
-    table(id);
+const Table& CardRoom::look(UserId user, TableId id, double until) {
+    const Table* looked = find(id);
+    require(looked != nullptr, Fault::NotFound, "no such table");
     watches_[user] = {id, until};
+    keep(id, until);
+    return *looked;
 }
 
 bool CardRoom::isAt(UserId user, TableId id) const {
-    const auto found = tables_.find(id);
-    if (found == tables_.end()) return false;
-    if (found->second.hosts(user)) return true;
+    const Table* table = find(id);
+    if (!table) return false;
+    if (table->hosts(user)) return true;
     const auto watch = watches_.find(user);
     return watch != watches_.end() && watch->second.table == id &&
            base::now() <= watch->second.until + kWatchSeconds;
 }
 
-void CardRoom::advance() {
+void CardRoom::advance(double now) {
+    visited_.clear();
     followAccounts();
-    for (auto& [id, table] : tables_) {
-        try {
-            table.advance();
-        } catch (const std::exception& error) {
-            base::logErrorOnce("service", error.what());  // It tries again next time; the others play on.
-        }
-        // Somebody who was charged here may have moved on to the table that is scored next.
-        followAccounts();
+    while (!agenda_.empty() && agenda_.top().at <= now) {
+        const Due due = agenda_.top();
+        agenda_.pop();
+        const auto entry = scheduled_.find(due.id);
+        if (entry == scheduled_.end() || entry->second != due.at) continue;  // Put off since.
+        scheduled_.erase(entry);
+        touched_.insert(due.id);
     }
-    completeRetirements();
+    for (int round = 0; round < 2; ++round) {
+        while (!touched_.empty()) visit(touched_.extract(touched_.begin()).value(), now);
+        completeRetirements();
+    }
 }
 
 void CardRoom::reserveStamp(const Table& table) {
@@ -136,6 +162,101 @@ void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil) {
     const auto pay = [this](const std::vector<Payment>& payments) { accounts_.pay(payments); };
     tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, stampedUntil);
     stampedUntil_[id] = stampedUntil;
+    idle_.emplace(schemeId, id);
+    keep(id, base::now());
+    schedule(id, keptUntil_[id]);
+}
+
+/// An idle table is looked over again when its time is up, and goes unless it has been kept longer.
+void CardRoom::keep(TableId id, double until) {
+    double& kept = keptUntil_[id];
+    kept = std::max(kept, until + kWatchSeconds);
+}
+
+void CardRoom::touch(TableId id) {
+    touched_.insert(id);
+    index(tables_.at(id));
+}
+
+void CardRoom::visit(TableId id, double now) {
+    const auto found = tables_.find(id);
+    if (found == tables_.end()) return;
+    Table& table = found->second;
+    visited_.insert(id);
+    try {
+        table.advance(now);
+    } catch (const std::exception& error) {
+        base::logErrorOnce("service", error.what());  // It tries again at the next tick; the others play on.
+        schedule(id, now);
+        return;
+    }
+    index(table);
+    // Somebody who was charged here may have moved on to another table that is due.
+    followAccounts();
+
+    const std::pair<int, TableId> byScheme{table.scheme().id, id};
+    if (!table.isIdle()) {
+        idle_.erase(byScheme);
+        inPlay_.insert(id);
+        return schedule(id, table.deadline());
+    }
+    inPlay_.erase(id);
+    idle_.insert(byScheme);
+    if (keptUntil_[id] > now) return schedule(id, keptUntil_[id]);
+    try {
+        drop(id);
+    } catch (const std::exception& error) {
+        base::logErrorOnce("service", error.what());
+        schedule(id, now + kWatchSeconds);
+    }
+}
+
+void CardRoom::schedule(TableId id, double at) {
+    if (!std::isfinite(at)) {
+        scheduled_.erase(id);
+        return;
+    }
+    const auto [entry, isNew] = scheduled_.try_emplace(id, at);
+    if (!isNew && entry->second == at) return;
+    entry->second = at;
+    agenda_.push({at, id});
+}
+
+/// Its chat goes with it: the id is not given out again.
+void CardRoom::drop(TableId id) {
+    database_.transaction([&] {
+        database_.run("DELETE FROM messages WHERE table_id = ?", {id});
+        database_.run("DELETE FROM card_tables WHERE id = ?", {id});
+    });
+    const Table& table = tables_.at(id);
+    idle_.erase({table.scheme().id, id});
+    inPlay_.erase(id);
+    keptUntil_.erase(id);
+    scheduled_.erase(id);
+    stampedUntil_.erase(id);
+    peopleAt_.erase(id);
+    tables_.erase(id);
+}
+
+void CardRoom::index(const Table& table) {
+    std::vector<UserId> people = table.people();
+    std::vector<UserId>& known = peopleAt_[table.id()];
+    if (people == known) return;
+    for (const UserId gone : known) {
+        std::vector<TableId>& places = placesOf_[gone];
+        std::erase(places, table.id());
+        if (places.empty()) placesOf_.erase(gone);
+    }
+    for (const UserId present : people) placesOf_[present].push_back(table.id());
+    known = std::move(people);
+}
+
+std::vector<const Table*> CardRoom::placesOf(UserId user) const {
+    std::vector<const Table*> places;
+    if (const auto found = placesOf_.find(user); found != placesOf_.end()) {
+        for (const TableId id : found->second) places.push_back(&tables_.at(id));
+    }
+    return places;
 }
 
 void CardRoom::completeRetirements() {
@@ -148,12 +269,16 @@ void CardRoom::completeRetirements() {
 void CardRoom::followAccounts() {
     for (const UserId changed : accounts_.takeChanged()) {
         const std::optional<User> user = accounts_.find(changed);
-        for (auto& [id, table] : tables_) {
+        const auto found = placesOf_.find(changed);
+        if (found == placesOf_.end()) continue;
+        for (const TableId id : std::vector(found->second)) {
+            Table& table = tables_.at(id);
             if (user) {
                 table.follow(*user);
             } else {
                 table.quit(changed);
             }
+            touch(id);
         }
     }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <queue>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "service/accounts/accounts.h"
@@ -11,17 +15,25 @@ namespace service {
 
 /// All the tables, kept in step with the clock and the accounts. Only a table's id and scheme outlive the
 /// process; who sits where and a deal in progress do not.
+///
+/// A request costs the same however many tables there are: the clock visits a table only when its phase
+/// runs out or something has happened there, and the people are indexed by the tables they sit at. A table
+/// that nobody sits at, with no game under way, goes from memory and from the database once nobody has
+/// looked at it for `kWatchSeconds`; its id is never given out again.
 class CardRoom {
 public:
-    /// How long a look at a table lets the one who looked speak there. Longer than a long-poll.
+    /// How long a look at a table lets the one who looked speak there, and keeps an empty table. Longer
+    /// than a long-poll.
     static constexpr double kWatchSeconds = 120;
 
     CardRoom(Database& database, Accounts& accounts, Dealer& dealer);
 
-    /// Refuses an unknown id.
+    /// For a change to the table: it is visited at the next `advance`. Refuses an unknown id.
     Table& table(TableId id);
+    /// Null for an unknown id.
+    const Table* find(TableId id) const;
     /// Where the user sits or waits for a seat, if anywhere.
-    Table* tableHosting(UserId user);
+    const Table* tableHosting(UserId user) const;
     /// What the user's seats may still lose in the deals under way: not his to wish away.
     Chips chipsAtStake(UserId user) const;
     /// Whether the user holds cards anywhere that are not yet scored.
@@ -30,7 +42,7 @@ public:
     std::vector<const Table*> runningTables(int schemeId) const;
 
     /// Of that scheme and not `excepted`: the user's own table, else one with people and room, else an
-    /// empty one.
+    /// empty one, which is kept for a while.
     TableId choose(UserId user, int schemeId, const std::vector<TableId>& excepted);
 
     /// Seats the user, who thereby quits any other table.
@@ -40,13 +52,16 @@ public:
 
     /// The user watches the table until `kWatchSeconds` after `until`: one table at a time. Refuses an
     /// unknown id.
-    void look(UserId user, TableId id, double until);
+    const Table& look(UserId user, TableId id, double until);
     /// Whether the user sits, waits or watches there.
     bool isAt(UserId user, TableId id) const;
 
-    /// Runs the tables' timers, hands them the accounts' changes, and lets the accounts that are being
-    /// deleted go once their cards are scored.
-    void advance();
+    /// Runs the timers that are due by `now`, hands the tables the accounts' changes, lets the accounts that
+    /// are being deleted go once their cards are scored, and drops the tables that nobody needs.
+    void advance(double now);
+    /// The tables that the last `advance` visited, dropped ones included: the only ones that may have
+    /// changed since the one before.
+    const std::set<TableId>& visited() const { return visited_; }
 
     /// To be called before a table's `updatedAt()` is handed out, so that it is never handed out again after
     /// a restart, where a client would take the emptied table for the one it already has.
@@ -58,16 +73,45 @@ private:
         double until;
     };
 
+    struct Due {
+        double at;
+        TableId id;
+        auto operator<=>(const Due&) const = default;
+    };
+    /// The earliest first.
+    using Agenda = std::priority_queue<Due, std::vector<Due>, std::greater<>>;
+
     void add(TableId id, int schemeId, std::int64_t stampedUntil);
+    void keep(TableId id, double until);
+    /// Marks the table for the next visit, and notes who is there now.
+    void touch(TableId id);
+    void visit(TableId id, double now);
+    void schedule(TableId id, double at);
+    void drop(TableId id);
+    void index(const Table& table);
     void followAccounts();
     void completeRetirements();
+    /// The tables where the user has a seat or waits for one.
+    std::vector<const Table*> placesOf(UserId user) const;
 
     Database& database_;
     Accounts& accounts_;
     Dealer& dealer_;
+    TableId lastId_ = 0;
     std::map<TableId, Table> tables_;
     std::map<TableId, std::int64_t> stampedUntil_;
     std::unordered_map<UserId, Watch> watches_;
+
+    std::set<TableId> inPlay_;                ///< Those with people or a game under way.
+    std::set<std::pair<int, TableId>> idle_;  ///< The others, by scheme.
+    std::unordered_map<TableId, double> keptUntil_;
+    std::unordered_map<TableId, std::vector<UserId>> peopleAt_;
+    std::unordered_map<UserId, std::vector<TableId>> placesOf_;
+
+    Agenda agenda_;
+    std::unordered_map<TableId, double> scheduled_;  ///< The one entry of the agenda that counts.
+    std::set<TableId> touched_;
+    std::set<TableId> visited_;
 };
 
 }  // namespace service

@@ -1,6 +1,7 @@
 #include "service/tables/table.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "base/chips.h"
@@ -79,12 +80,28 @@ void Table::settle(UserId user) {
     seat->hand.heardFrom = true;
 }
 
-void Table::advance() {
-    while (phaseIsOver()) beginNextPhase();
+void Table::advance(double now) {
+    while (phaseIsOver(now)) beginNextPhase();
 }
 
-bool Table::phaseIsOver() const {
-    const double elapsed = base::now() - phaseBeganAt_;
+double Table::deadline() const {
+    switch (phase_) {
+        case Phase::WaitPlayer: return std::numeric_limits<double>::infinity();
+        case Phase::Shuffle: return phaseBeganAt_ + kShuffleSeconds;
+        case Phase::WaitBet: return phaseBeganAt_ + kBettingSeconds;
+        case Phase::SetUpCard: return phaseBeganAt_ + kArrangingSeconds;
+        case Phase::CloseBanker: return phaseBeganAt_ + kSettlingSeconds;
+        case Phase::WaitOtherPlayers: return phaseBeganAt_ + kRestSeconds;
+    }
+    return phaseBeganAt_;
+}
+
+bool Table::isIdle() const {
+    return phase_ == Phase::WaitPlayer && !hasPeople();
+}
+
+bool Table::phaseIsOver(double now) const {
+    if (now >= deadline()) return true;
     const auto allHave = [&](Progress progress) {
         return std::ranges::all_of(seats_, [&](const Seat& seat) { return seat.hand.progress == progress; });
     };
@@ -92,12 +109,11 @@ bool Table::phaseIsOver() const {
 
     switch (phase_) {
         case Phase::WaitPlayer: return hasPeople();
-        case Phase::Shuffle: return elapsed >= kShuffleSeconds || !hasPeople();
-        case Phase::WaitBet: return elapsed >= kBettingSeconds || allHave(Progress::BetConfirmed);
-        case Phase::SetUpCard: return elapsed >= kArrangingSeconds || allHave(Progress::CardsSetUp);
-        case Phase::CloseBanker:
-            return elapsed >= kSettlingSeconds || std::ranges::none_of(seats_, isSettling);
-        case Phase::WaitOtherPlayers: return elapsed >= kRestSeconds || !hasPeople();
+        case Phase::Shuffle:
+        case Phase::WaitOtherPlayers: return !hasPeople();
+        case Phase::WaitBet: return allHave(Progress::BetConfirmed);
+        case Phase::SetUpCard: return allHave(Progress::CardsSetUp);
+        case Phase::CloseBanker: return std::ranges::none_of(seats_, isSettling);
     }
     return false;
 }

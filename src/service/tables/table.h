@@ -55,6 +55,8 @@ public:
     /// Whether the user sits here or waits for a seat, and has not quit.
     bool hosts(UserId user) const;
     bool hasPeople() const;
+    /// Everybody who has a seat here or waits for one, those who have quit a deal included.
+    std::vector<UserId> people() const;
     bool hasRoom() const;
 
     void sit(const User& user, int position);
@@ -74,11 +76,16 @@ public:
     void arrange(UserId user, const Arrangement& arrangement);
     void settle(UserId user);
 
-    /// Ends every phase that is complete or has run out of time.
-    void advance();
+    /// Ends every phase that is complete or has run out of time by `now`. Only a person's action, or the
+    /// clock reaching `deadline()`, can make one complete.
+    void advance(double now);
+    /// When the phase runs out; never while the table waits for somebody to sit.
+    double deadline() const;
+    /// Nobody is here, and no game is under way.
+    bool isIdle() const;
 
 private:
-    bool phaseIsOver() const;
+    bool phaseIsOver(double now) const;
     void beginNextPhase();
     void beginDeal(int index);
     void beginBetting();

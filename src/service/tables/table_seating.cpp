@@ -35,6 +35,15 @@ bool Table::hasPeople() const {
     return std::ranges::any_of(seats_, [](const Seat& seat) { return seat.isAttended() || seat.waiting; });
 }
 
+std::vector<UserId> Table::people() const {
+    std::vector<UserId> people;
+    for (const Seat& seat : seats_) {
+        if (seat.isPerson()) people.push_back(seat.user.id);
+        if (seat.waiting) people.push_back(seat.waiting->id);
+    }
+    return people;
+}
+
 bool Table::hasRoom() const {
     return std::ranges::any_of(seats_, isFree);
 }
