@@ -261,6 +261,15 @@ TEST_F(Tables, TheChipsAtStakeAreNotTheAccountsToLowerUntilTheScoring) {
     EXPECT_EQ(bob.post("users", support::signUpBody("Bob", 3000))["balance"].asInt64(), 3000);
 }
 
+TEST_F(Tables, AnAccountEmptiedBeforeTheDealIsNotDealtIn) {
+    bob.sit(table, 2);
+    playToNextBets();
+    EXPECT_EQ(bob.post("users", support::signUpBody("Bob", 0))["balance"].asInt64(), 0);
+    EXPECT_EQ(seats("user_id")[2], kRobotId) << "he could only have won";
+    playUntil(Phase::CloseBanker);
+    EXPECT_EQ(bob.balance(), 0);
+}
+
 TEST_F(Tables, ABrokeSeatIsToppedUpFromTheAccount) {
     adjust(1000);
     misSetWithBet(1000);

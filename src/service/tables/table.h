@@ -62,7 +62,8 @@ public:
     void sit(const User& user, int position);
     void quit(UserId user);
     void adjustChips(UserId user, Chips chips);
-    /// Takes note of a changed account, whose seat never holds more than its balance.
+    /// Takes note of a changed account, whose seat never holds more than its balance, nor, until the cards
+    /// are dealt, less than the least bet: such a seat goes to a robot.
     void follow(const User& user);
 
     /// The user's chips that this deal may take: his seat's, from his bet or the deal until the scoring.
@@ -106,6 +107,8 @@ private:
     Seat freshSeat(const User& user) const;
     void handToRobot(Seat& seat);
     void topUp(Seat& seat);
+    /// Tops the seat up from the account, or hands it to a robot when the account cannot pay for it.
+    void keepInFunds(Seat& seat);
     void dismissAbsent();
     void prepareSeats();
 

@@ -104,6 +104,7 @@ void Table::follow(const User& user) {
         if (seat.user.id == user.id && seat.user != user) {
             seat.user = user;
             seat.setChips(std::min(seat.chips, user.balance));
+            if (!cardsAreDealt()) keepInFunds(seat);
             touch();
         }
     }
@@ -150,6 +151,13 @@ void Table::topUp(Seat& seat) {
     if (seat.chips < scheme_.minBet) seat.setChips(scheme_.minBuyIn);
 }
 
+/// A seat that cannot cover the least bet would be dealt in with nothing to lose.
+void Table::keepInFunds(Seat& seat) {
+    if (seat.isPerson() && seat.chips < scheme_.minBet && seat.user.balance < scheme_.minBuyIn)
+        handToRobot(seat);
+    topUp(seat);
+}
+
 void Table::dismissAbsent() {
     for (Seat& seat : seats_) {
         if (seat.isPerson() && (seat.leaving || !seat.hand.heardFrom)) handToRobot(seat);
@@ -164,8 +172,7 @@ void Table::prepareSeats() {
         if (seat.waiting && canBuyIn(*seat.waiting)) seat = freshSeat(*seat.waiting);
         seat.waiting.reset();
 
-        if (seat.isPerson() && seat.chips < scheme_.minBet && !canBuyIn(seat.user)) handToRobot(seat);
-        topUp(seat);
+        keepInFunds(seat);
         if (dealIndex_ == 0) seat.buyIn = seat.chips;
         seat.hand = {};
     }
