@@ -68,8 +68,9 @@ private:
     std::array<CardCode, kMostCards> cards_{};
     std::size_t count_ = 0;
     Types occurs_;
-    /// The type of the combination at each set of positions that has five.
-    std::array<std::uint8_t, std::size_t{1} << kMostCards> typeAt_{};
+    /// The type of the combination at each set of positions that has five. Only those of the last analysis
+    /// are written, and only they are read, so the rest is left as it is.
+    std::array<std::uint8_t, std::size_t{1} << kMostCards> typeAt_;
     /// The kept hands by type: those of type `t` from `begin_[t]` to `begin_[t + 1]`.
     std::vector<Entry> entries_;
     std::array<std::size_t, kPokerHandCount + 1> begin_{};

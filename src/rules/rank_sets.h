@@ -28,37 +28,53 @@ constexpr int highestRank(RankMask ranks) {
     return std::bit_width(ranks);
 }
 
-/// The ranks of a few cards (a hand holds at most five) as four sets: the ranks held at least once, twice,
-/// three times and four times, each a `RankMask` in its own 16-bit lane of one word. A card joins all four
-/// at once: each lane takes its rank where the lane below already held it. The suits are kept apart, as the
-/// suit that every card shares.
+/// How often each rank occurs among a few cards, as three rank sets that count in binary: a rank's count is
+/// its bit in `ones_`, plus twice its bit in `twos_`, plus four times its bit in `fours_`. Five cards are
+/// added as two full adders of sets, so that no card waits for the one before it. The suits are kept apart,
+/// as the suit that every card shares.
 class RankSets {
 public:
-    static constexpr int kLaneBits = 16;
-
     constexpr RankSets() = default;
 
     template <std::size_t Count>
     constexpr explicit RankSets(std::span<const CardCode, Count> cards) {
-#pragma GCC unroll 5
-        for (const CardCode code : cards) add(code);
+        if constexpr (Count == 5) {
+            const auto [r0, r1, r2, r3, r4] = std::array{rankOf(cards[0]), rankOf(cards[1]), rankOf(cards[2]),
+                                                         rankOf(cards[3]), rankOf(cards[4])};
+            // Three sets make a sum and a carry; the sum and two more, another.
+            const RankMask sum = r0 ^ r1 ^ r2, carry = (r0 & r1) | (r2 & (r0 ^ r1));
+            const RankMask carry2 = (sum & r3) | (r4 & (sum ^ r3));
+            ones_ = sum ^ r3 ^ r4;
+            twos_ = carry ^ carry2;
+            fours_ = carry & carry2;
+            suits_ =
+                suitOf(cards[0]) & suitOf(cards[1]) & suitOf(cards[2]) & suitOf(cards[3]) & suitOf(cards[4]);
+        } else {
+            for (const CardCode code : cards) add(code);
+        }
     }
 
     /// A code outside the deck reads as a card of the deck, whichever.
     constexpr void add(CardCode code) {
-        const std::uint64_t card = kCards[static_cast<std::uint32_t>(code) % kCards.size()];
-        lanes_ |= (lanes_ << kLaneBits | kEveryRank) & card;
-        suits_ &= card;
+        const RankMask rank = rankOf(code);
+        const RankMask carry = ones_ & rank;
+        ones_ ^= rank;
+        fours_ |= twos_ & carry;
+        twos_ ^= carry;
+        suits_ &= suitOf(code);
     }
 
     /// The ranks held at least `count` times, 1 to 4.
     constexpr RankMask atLeast(int count) const {
-        return static_cast<RankMask>(lanes_ >> kLaneBits * (count - 1)) & kEveryRank;
+        switch (count) {
+            case 1: return ones_ | twos_ | fours_;
+            case 2: return twos_ | fours_;
+            case 3: return (ones_ & twos_) | fours_;
+            default: return fours_;
+        }
     }
 
-    constexpr bool isOneSuit() const {
-        return (suits_ & kSuitBits) != 0;
-    }
+    constexpr bool isOneSuit() const { return suits_ != 0; }
 
     /// Whether the cards are `length` ranks in a row, each held once, with the Ace at either end but never
     /// inside.
@@ -77,9 +93,14 @@ public:
 
     /// The type of five cards.
     constexpr PokerHand handType() const {
+        // Both tests and the pattern are always worked out, and one is picked: which of them decides a random
+        // hand cannot be foreseen.
         using enum PokerHand;
-        if (isRun(5)) return isOneSuit() ? STRAIGHT_FLUSH : STRAIGHT;
-        return isOneSuit() ? FLUSH : pattern();
+        static_assert(static_cast<int>(STRAIGHT_FLUSH) == static_cast<int>(STRAIGHT) + 4 &&
+                      static_cast<int>(FLUSH) == static_cast<int>(STRAIGHT) + 1);
+        const int run = isRun(5), suited = isOneSuit();
+        const int special = static_cast<int>(STRAIGHT) + suited * (1 + 3 * run);
+        return static_cast<PokerHand>((run | suited) != 0 ? special : static_cast<int>(pattern()));
     }
 
     /// A-2-3-4-5 for five cards, A-2-3 for three, with the Ace high.
@@ -91,28 +112,34 @@ private:
     static constexpr std::array kByMatches{PokerHand::ZITCH,      PokerHand::ONE_PAIR,
                                            PokerHand::TWO_PAIRS,  PokerHand::THREE_OF_A_KIND,
                                            PokerHand::FULL_HOUSE, PokerHand::FOUR_OF_A_KIND};
-    static constexpr std::uint64_t kEveryLane = 0x0001'0001'0001'0001;
-    /// A card's suit takes the free lowest bit of one lane.
-    static constexpr std::uint64_t kSuitBits = kEveryLane;
-
-    /// Each card's rank in every lane, and its suit. Sixty-four entries, so that any code reads one.
-    static constexpr std::array<std::uint64_t, 64> kCards = [] {
-        std::array<std::uint64_t, 64> cards{};
+    /// Each card's rank, and its suit as one of four bits. Sixty-four entries, so that any code reads one.
+    struct Entry {
+        RankMask rank;
+        std::uint32_t suit;
+    };
+    static constexpr std::array<Entry, 64> kCards = [] {
+        std::array<Entry, 64> cards{};
         for (std::size_t index = 0; index < cards.size(); ++index) {
             const Card card(static_cast<CardCode>(index % kDeckSize));
-            cards[index] = rankBit(card.rank()) * kEveryLane | std::uint64_t{1}
-                                                                   << kLaneBits * card.suitIndex();
+            cards[index] = {rankBit(card.rank()), 1u << card.suitIndex()};
         }
         return cards;
     }();
 
-    /// How many ranks a set holds that has at most two, as the sets of a few cards above the first do.
-    static constexpr int fewRanks(RankMask ranks) {
-        return (ranks != 0) + ((ranks & (ranks - 1)) != 0);
+    static constexpr RankMask rankOf(CardCode code) {
+        return kCards[static_cast<std::uint32_t>(code) % kCards.size()].rank;
+    }
+    static constexpr std::uint32_t suitOf(CardCode code) {
+        return kCards[static_cast<std::uint32_t>(code) % kCards.size()].suit;
     }
 
-    std::uint64_t lanes_ = 0;
-    std::uint64_t suits_ = ~std::uint64_t{0};
+    /// How many ranks a set holds that has at most two, as the sets of a few cards above the first do.
+    static constexpr int fewRanks(RankMask ranks) { return (ranks != 0) + ((ranks & (ranks - 1)) != 0); }
+
+    RankMask ones_ = 0;
+    RankMask twos_ = 0;
+    RankMask fours_ = 0;
+    std::uint32_t suits_ = ~std::uint32_t{0};
 };
 
 }  // namespace poker

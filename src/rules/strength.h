@@ -19,7 +19,8 @@ public:
         const Deciding& deciding = kDeciding[static_cast<std::size_t>(type)];
         const RankMask singles = ranks.atLeast(1) & deciding.singles;
         const RankMask lowAce = singles == RankSets::lowAceRun(kHandSize) ? kLowAceBit : 0;
-        const RankMask groups = ranks.atLeast(deciding.groupSize) & deciding.groups;
+        // Of five cards, those held three times are those held four times where there are any.
+        const RankMask groups = (ranks.atLeast(2) & deciding.pairs) | (ranks.atLeast(3) & deciding.threes);
         value_ = static_cast<std::uint32_t>(type) << kTypeShift | groups << kGroupShift | singles | lowAce;
     }
 
@@ -56,8 +57,8 @@ private:
 
     /// Which ranks a type compares, as masks rather than as tests: a hand's type is no guess for a branch.
     struct Deciding {
-        int groupSize;     ///< The size of the groups that decide first.
-        RankMask groups;   ///< Whether they count at all.
+        RankMask pairs;    ///< Whether the ranks held twice decide first,
+        RankMask threes;   ///< or those held three or four times.
         RankMask singles;  ///< Whether every rank decides next.
     };
 
@@ -66,15 +67,15 @@ private:
     /// Every card of a high card, a flush or a straight; the pairs, then every card; only the three of a
     /// three or a full house, and only the four.
     static constexpr std::array<Deciding, kPokerHandCount> kDeciding{{
-        {1, 0, kAll},     // ZITCH
-        {2, kAll, kAll},  // ONE_PAIR
-        {2, kAll, kAll},  // TWO_PAIRS
-        {3, kAll, 0},     // THREE_OF_A_KIND
-        {1, 0, kAll},     // STRAIGHT
-        {1, 0, kAll},     // FLUSH
-        {3, kAll, 0},     // FULL_HOUSE
-        {4, kAll, 0},     // FOUR_OF_A_KIND
-        {1, 0, kAll},     // STRAIGHT_FLUSH
+        {0, 0, kAll},     // ZITCH
+        {kAll, 0, kAll},  // ONE_PAIR
+        {kAll, 0, kAll},  // TWO_PAIRS
+        {0, kAll, 0},     // THREE_OF_A_KIND
+        {0, 0, kAll},     // STRAIGHT
+        {0, 0, kAll},     // FLUSH
+        {0, kAll, 0},     // FULL_HOUSE
+        {0, kAll, 0},     // FOUR_OF_A_KIND
+        {0, 0, kAll},     // STRAIGHT_FLUSH
     }};
 
     std::uint32_t value_ = 0;
