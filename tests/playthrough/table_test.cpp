@@ -3,10 +3,12 @@
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
 #include "game/table_screen/game_scene.h"
+#include "game/table_screen/widgets/buy_in_popup.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
 #include "game/table_screen/widgets/progress_sprite.h"
 #include "game/table_screen/widgets/result_sprite.h"
 #include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "rules/house_rules.h"
 #include "support/online_game.h"
 #include "support/table_player.h"
 
@@ -310,6 +312,22 @@ TEST_F(AtTheTable, TheCardsWaitWhileTheStandingsAreRead) {
     game.run(1);
     EXPECT_FALSE(game.find<SetUpCardSprite>());
     EXPECT_EQ(game.services().count("set-up-cards"), 1U);
+}
+
+TEST_F(AtTheTable, TheBetsCountdownStaysInSightAboveTheBuyIn) {
+    player.sit(1);
+    game.waitFor<ChipMenuSprite>();
+    game.run(5);
+    game.tap("game_buy_in");
+    const auto& dialog = game.waitFor<BuyInPopup>();
+    game.run(5);
+    const ProgressSprite& topmost = *game.find<ProgressSprite>();
+    const auto isOnTheDialog = [&](const engine::Node* node) {
+        while (node && node != &dialog) node = node->parent();
+        return node != nullptr;
+    };
+    EXPECT_TRUE(isOnTheDialog(&topmost));
+    EXPECT_NEAR(topmost.secondsLeft(), poker::kBetting.seconds - 10, 1);
 }
 
 TEST_F(AtTheTable, AnAnswerThatComesAfterLeavingReachesNobody) {

@@ -30,6 +30,10 @@ TEST_P(Tour, ADeal) {
     game.tap("chip_100");
     game.tap("chip_500");
     shoot("table_3_betting");
+    game.tap("game_buy_in");
+    shoot("table_3_buy_in");
+    game.tap("back");
+    game.run(0.6);
     player.bet();
     player.arrange();
     shoot("table_4_arranging");

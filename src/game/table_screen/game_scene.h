@@ -116,8 +116,10 @@ private:
     std::optional<int> secondsLeftInPhase() const;
     /// For a user who has not seen the phase begin.
     void showTimeLeft();
-    /// A countdown stands still in the background, but the service's time does not.
+    /// A countdown stands still in the background, but the service's time does not. Each that is shown
+    /// keeps to the table's clock.
     void catchUpCountdown();
+    void catchUp(ProgressSprite& countdown) const;
     void showBanner();
     void requestBanner();
     void withdrawBanner();

@@ -134,7 +134,9 @@ void GameScene::popBuyIn() {
         closeLayer(popup);
         if (button == BuyInPopup::kBuyIn) buyIn(popup.buyInAmount);
     });
-    if (dialog) dialog->setTableSchemeAndUserBalance(game_.tableScheme, user_.balance);
+    if (!dialog) return;
+    dialog->setTableSchemeAndUserBalance(game_.tableScheme, user_.balance);
+    if (progressSprite_) dialog->showCountdown(progressSprite_->target, progressSprite_->elapsed);
 }
 
 void GameScene::buyIn(std::int64_t balance) {

@@ -7,6 +7,7 @@
 #include "game/platform/payment_manager.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/table_layout.h"
+#include "game/table_screen/widgets/buy_in_popup.h"
 #include "game/table_screen/widgets/info_sprite.h"
 #include "game/table_screen/widgets/progress_sprite.h"
 #include "game/table_screen/widgets/set_up_card_sprite.h"
@@ -184,20 +185,22 @@ void GameScene::showTimeLeft() {
 }
 
 void GameScene::catchUpCountdown() {
-    ProgressSprite* countdown = progressSprite_;
-    if (auto* layer = static_cast<SetUpCardSprite*>(findPopup(Tag::SetUpCard)); layer && !countdown) {
-        countdown = layer->progressSprite;
+    if (progressSprite_) catchUp(*progressSprite_);
+    if (auto* layer = static_cast<SetUpCardSprite*>(findPopup(Tag::SetUpCard)))
+        catchUp(*layer->progressSprite);
+    if (auto* dialog = static_cast<BuyInPopup*>(findPopup(Tag::BuyIn)); dialog && dialog->progressSprite) {
+        catchUp(*dialog->progressSprite);
     }
-    if (!countdown) return;
+}
+
+void GameScene::catchUp(ProgressSprite& countdown) const {
     // The user's own countdowns began with the phase, on the table's clock.
-    if (client_.playerSession()) {
-        countdown->setProgress(std::max(countdown->elapsed, client_.phaseAge()));
-        return;
-    }
+    if (client_.playerSession())
+        return countdown.setProgress(std::max(countdown.elapsed, client_.phaseAge()));
     const auto left = secondsLeftInPhase();
     if (!left) return;
-    const float lag = countdown->secondsLeft() - static_cast<float>(*left);
-    if (lag > ChinesePokerManager::kLongestLag) countdown->setProgress(countdown->elapsed + lag);
+    const float lag = countdown.secondsLeft() - static_cast<float>(*left);
+    if (lag > ChinesePokerManager::kLongestLag) countdown.setProgress(countdown.elapsed + lag);
 }
 
 void GameScene::showBanner() {

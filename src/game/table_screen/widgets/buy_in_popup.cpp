@@ -108,6 +108,15 @@ void BuyInPopup::updateLabels() {
     balanceLabel_->setText(shortAmount(balance_));
 }
 
+ProgressSprite& BuyInPopup::showCountdown(int target, float elapsed) {
+    // Beside the back button, where the frame is empty.
+    constexpr engine::Point kCountdownAt{-180, kBottomAt.y};
+    if (!progressSprite) progressSprite = &add<ProgressSprite>({.at = kCountdownAt});
+    progressSprite->setTarget(target);
+    progressSprite->setProgress(elapsed);
+    return *progressSprite;
+}
+
 void BuyInPopup::popBuyChips() {
     titleSprite_->setVisible(false);
     pop<BuyChipsPopup>(Tag::BuyChips, [this](BuyChipsPopup& store, int) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/table_screen/widgets/progress_sprite.h"
 #include "game/widgets/popup.h"
 #include "rules/table_scheme.h"
 
@@ -18,8 +19,12 @@ public:
 
     /// Puts the slider at about as much as the balance allows.
     void setTableSchemeAndUserBalance(const poker::TableScheme& tableScheme, std::int64_t balance);
+    /// Shows the time that the table has left, which the dialog would otherwise cover. The owner keeps it.
+    ProgressSprite& showCountdown(int target, float elapsed);
 
     std::int64_t buyInAmount = 0;
+    /// Null until it is shown.
+    ProgressSprite* progressSprite = nullptr;
 
 private:
     enum class Tag { BuyChips = 0 };
