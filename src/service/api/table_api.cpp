@@ -16,6 +16,10 @@ constexpr Bounds kPollSeconds{1, 100};
 constexpr Bounds kStampBytes{0, 32};
 constexpr Bounds kChatBytes{1, 500};
 
+/// Somebody who moves on to the next table opens one now and then; a new one is empty, and kept a while.
+constexpr AddressLimit kOpenings{
+    .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
+
 std::string gamePath(std::string_view name) {
     return "chinese-poker-games/" + std::string(name);
 }
@@ -38,6 +42,8 @@ std::int64_t knownStamp(const Call& call, const Table& table) {
 
 }  // namespace
 
+TableApi::TableApi(CardRoom& room, Chat& chat) : room_(room), chat_(chat), openings_(kOpenings) {}
+
 void TableApi::addRoutes(Router& router) {
     addLobbyRoutes(router);
     addPlayRoutes(router);
@@ -57,7 +63,13 @@ void TableApi::addLobbyRoutes(Router& router) {
     });
     router.query(gamePath("get-id"), Members, [this](const Call& call) {
         const int scheme = call.int32("table_scheme_id", kSchemes);
-        return base::JsonObject().add("game_id", room_.choose(call.caller, scheme, exceptedTables(call)));
+        const std::vector<TableId> excepted = exceptedTables(call);
+        TableId id = room_.choose(call.caller, scheme, excepted);
+        if (id == 0) {
+            openings_.admitOrRefuse(call.peer, "new tables");
+            id = room_.open(scheme, excepted);
+        }
+        return base::JsonObject().add("game_id", id);
     });
     router.query(gamePath("index"), Members, [this](const Call& call) {
         base::JsonArray list;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "service/address_limiter.h"
 #include "service/api/router.h"
 #include "service/tables/card_room.h"
 #include "service/tables/chat.h"
@@ -15,7 +16,7 @@ namespace service {
 /// The paths about finding, following and playing at a table, and its chat.
 class TableApi {
 public:
-    TableApi(CardRoom& room, Chat& chat) : room_(room), chat_(chat) {}
+    TableApi(CardRoom& room, Chat& chat);
 
     void addRoutes(Router& router);
 
@@ -48,6 +49,7 @@ private:
 
     CardRoom& room_;
     Chat& chat_;
+    AddressLimiter openings_;
     std::uint64_t pollsHeld_ = 0;
     std::unordered_map<TableId, std::vector<HeldPoll>> polls_;
     std::priority_queue<Due, std::vector<Due>, std::greater<>> pollsDue_;  ///< The earliest first.

@@ -85,9 +85,12 @@ TableId CardRoom::choose(UserId user, int schemeId, const std::vector<TableId>& 
         keep(idle->second, base::now());
         return idle->second;
     }
+    return 0;
+}
 
+TableId CardRoom::open(int schemeId, const std::vector<TableId>& excepted) {
     TableId id = lastId_ + 1;
-    while (isAvoided(id)) ++id;
+    while (std::ranges::count(excepted, id) > 0) ++id;
     database_.transaction([&] {
         database_.run("INSERT INTO card_tables VALUES (?, ?, 0)", {id, schemeId});
         database_.run("UPDATE table_numbering SET last_id = ?", {id});

@@ -42,8 +42,10 @@ public:
     std::vector<const Table*> runningTables(int schemeId) const;
 
     /// Of that scheme and not `excepted`: the user's own table, else one with people and room, else an
-    /// empty one, which is kept for a while.
+    /// empty one, which is kept for a while; 0 when there is none.
     TableId choose(UserId user, int schemeId, const std::vector<TableId>& excepted);
+    /// A new empty table of that scheme, whose id is not `excepted`.
+    TableId open(int schemeId, const std::vector<TableId>& excepted);
 
     /// Seats the user, who thereby quits any other table.
     void sit(UserId user, TableId id, int position);
