@@ -147,10 +147,12 @@ void CardRoom::advance(double now) {
         scheduled_.erase(entry);
         touched_.insert(due.id);
     }
-    for (int round = 0; round < 2; ++round) {
+    const auto visitTouched = [&] {
         while (!touched_.empty()) visit(touched_.extract(touched_.begin()).value(), now);
-        completeRetirements();
-    }
+    };
+    visitTouched();
+    completeRetirements();  // An account that goes quits wherever it still sits.
+    visitTouched();
 }
 
 void CardRoom::reserveStamp(const Table& table) {
