@@ -1,6 +1,15 @@
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "base/clock.h"
 #include "base/format.h"
+#include "game/popups/congratulations_popup.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
+#include "game/table_screen/widgets/result_sprite.h"
+#include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "rules/house_rules.h"
 #include "support/seated_table.h"
 #include "support/table_player.h"
 #include "tour/tour.h"
@@ -46,6 +55,52 @@ TEST_P(Tour, ADeal) {
     shoot("table_7_hands");
     player.waitFor(State::SHOW_RESULT);
     shoot("table_8_points");
+}
+
+TEST_P(Tour, ADealMetLate) {
+    ChinesePokerGame& table = support::seatFourPlayers();
+    table.id = 7;
+    table.banker_position = 1;
+    poker::CardList deck(52);
+    std::iota(deck.begin(), deck.end(), 0);
+    std::shuffle(deck.begin(), deck.end(), std::mt19937{7});
+    for (int position = 0; position < ChinesePokerGame::kSeats; ++position) {
+        auto& seat = *table.seatAt(position);
+        const auto hand = deck.begin() + 13 * position;
+        seat.cards.assign(hand, hand + 13);
+        seat.scores = {position - 1, 1, -1};
+        seat.amount_won = 50 * (position - 1);
+    }
+    table.seatAt(3)->natural_type = poker::NaturalType::SIX_PAIRS;
+    table.state = State::SHOW_RESULT;
+    // The screen comes in with the results, and the table stays at them.
+    auto& client = ChinesePokerManager::getInstance();
+    client.stateSeenTime = client.lastActivityTime = base::now();
+    game.show<GameScene>();
+    shoot("table_late_results", 1);
+}
+
+TEST_P(Tour, TheEndOfAGame) {
+    // Three tens, four jacks and four kings, which hardly lose.
+    const poker::CardList winner{9, 22, 35, 10, 23, 36, 49, 1, 12, 25, 38, 51, 2};
+    for (int deal = 0; deal < poker::kDealsPerGame; ++deal) game.services().dealer().stack({winner});
+    support::TablePlayer player(game);
+    game.startAtMainMenu();
+    player.goToTable();
+    player.sit(0);
+    for (int deal = 0; deal < poker::kDealsPerGame; ++deal) player.playDeal();
+    game.waitFor<ResultSprite>();
+    shoot("game_end_standings");
+    // The next game begins beneath, and waits for him.
+    player.waitFor(State::SET_UP_CARD);
+    game.run(10);
+    shoot("game_end_read_on");
+    game.tap("next");
+    game.waitFor<CongratulationsPopup>();
+    shoot("game_end_congratulations");
+    game.tap("next");
+    game.waitFor<SetUpCardSprite>();
+    shoot("game_end_next_cards");
 }
 
 TEST_P(Tour, TableLooks) {
