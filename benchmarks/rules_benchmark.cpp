@@ -1,11 +1,12 @@
 // Each rules benchmark also reports "floors": its time over that of the floor, a loop that reads the same
-// five codes through a table of the deck and adds them up, measured in the same run. Targets: 2.5 floors for
-// the hand type, 5 for a comparison of two hands, 20 for the points of two arrangements and 3,000 for
-// arranging.
+// five codes through a table of the deck and adds them up, measured in the same run, just before and just
+// after the benchmark. Both count processor time, as a busy machine stretches waiting more than working.
+// Targets: 2.5 floors for the hand type, 5 for a comparison of two hands, 20 for the points of two
+// arrangements and 3,000 for arranging.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <numeric>
 
 #include "allocation_count.h"
@@ -16,7 +17,10 @@
 namespace poker {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// The processor time of this program, which runs one thread while it measures.
+double processorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 constexpr std::size_t kLists = 1 << 16;
 
@@ -31,12 +35,12 @@ CardList randomLists(std::size_t cardsEach) {
 
 /// Seconds per call of `work` over `calls` lists of `all`, `cardsEach` cards apart.
 double secondsEach(const CardList& all, std::size_t cardsEach, std::int64_t calls, auto work) {
-    const auto start = Clock::now();
+    const double start = processorSeconds();
     for (std::int64_t next = 0; next < calls; ++next) {
         const auto list = Cards(all).subspan(static_cast<std::size_t>(next) % kLists * cardsEach, cardsEach);
         benchmark::DoNotOptimize(work(list));
     }
-    return std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(calls);
+    return (processorSeconds() - start) / static_cast<double>(calls);
 }
 
 double floorSeconds(std::int64_t calls) {
@@ -58,19 +62,20 @@ void overRandomCards(benchmark::State& state, std::size_t cardsEach, auto work) 
     base::Diagnostics::setEnabled(false);
     const CardList all = randomLists(cardsEach);
 
+    constexpr std::int64_t kFloorCalls = 1 << 22;
+    const double floorBefore = floorSeconds(kFloorCalls);
     std::int64_t calls = 0;
     const std::int64_t allocations = support::allocationCount();
-    const auto start = Clock::now();
+    const double start = processorSeconds();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             work(Cards(all).subspan(static_cast<std::size_t>(calls) % kLists * cardsEach, cardsEach)));
         ++calls;
     }
-    const double each =
-        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(calls);
+    const double each = (processorSeconds() - start) / static_cast<double>(calls);
     state.counters["allocations"] =
         static_cast<double>(support::allocationCount() - allocations) / static_cast<double>(calls);
-    state.counters["floors"] = each / floorSeconds(std::clamp<std::int64_t>(calls, 1 << 20, 1 << 24));
+    state.counters["floors"] = each / ((floorBefore + floorSeconds(kFloorCalls)) / 2);
 }
 
 void ClassifyFiveCards(benchmark::State& state) {

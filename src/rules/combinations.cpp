@@ -49,17 +49,13 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
                     ranksD.add(cards_[d]);
                     const auto fourBits = static_cast<Positions>(bitOf(a) | bitOf(b) | bitOf(c) | bitOf(d));
                     for (std::size_t e = d + 1; e < n; ++e) {
-                        RankSets ranks = ranksD;
-                        ranks.add(cards_[e]);
                         const auto positions = static_cast<Positions>(fourBits | bitOf(e));
-                        const PokerHand type = typeOf(ranks, positions);
+                        const PokerHand type = typeOf(ranksD, cards_[e], positions);
                         typeAt_[positions] = static_cast<std::uint8_t>(type);
                         types |= 1u << indexOf(type);
                         // Counted rather than branched on: whether a random hand is kept cannot be foreseen.
-                        const bool keep = type >= weakestKept;
-                        perType[indexOf(type)] += keep;
                         kept[keptCount] = positions;
-                        keptCount += keep;
+                        keptCount += type >= weakestKept;
                     }
                 }
             }
@@ -67,7 +63,9 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
     }
     occurs_ = types;
 
-    // Each type's hands follow those of the types before it.
+    // Each type's hands follow those of the types before it. Counted here, as a count per type in the loop
+    // above would make each hand wait for the one before it.
+    for (const Positions positions : std::span(kept).first(keptCount)) ++perType[typeAt_[positions]];
     begin_[0] = 0;
     for (std::size_t type = 0; type < perType.size(); ++type) begin_[type + 1] = begin_[type] + perType[type];
     entries_.resize(keptCount);
@@ -87,7 +85,11 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
 void Combinations::analyse(Cards cards, PokerHand weakestKept) {
     if (cards.size() > kMostCards) throw std::length_error("more than thirteen cards");
     count_ = std::ranges::copy(cards, cards_.begin()).out - cards_.begin();
-    file(weakestKept, [](const RankSets& ranks, Positions) { return ranks.handType(); });
+    file(weakestKept, [](const RankSets& four, CardCode fifth, Positions) {
+        RankSets five = four;
+        five.add(fifth);
+        return five.handType();
+    });
 }
 
 void Combinations::analyseWithin(const Combinations& whole, Positions positions, PokerHand weakestKept) {
@@ -99,7 +101,7 @@ void Combinations::analyseWithin(const Combinations& whole, Positions positions,
         cards_[count_] = whole.cards_[position];
         wholeBits[count_++] = bitOf(position);
     }
-    file(weakestKept, [&](const RankSets&, Positions own) {
+    file(weakestKept, [&](const RankSets&, CardCode, Positions own) {
         Positions inWhole = 0;
         for (; own != 0; own &= static_cast<Positions>(own - 1))
             inWhole |= wholeBits[static_cast<std::size_t>(std::countr_zero(own))];

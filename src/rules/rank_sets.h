@@ -47,6 +47,7 @@ public:
             ones_ = sum ^ r3 ^ r4;
             twos_ = carry ^ carry2;
             fours_ = carry & carry2;
+            matches_ = fewRanks(atLeast(2)) + 2 * fewRanks(atLeast(3)) + 3 * fewRanks(atLeast(4));
             suits_ =
                 suitOf(cards[0]) & suitOf(cards[1]) & suitOf(cards[2]) & suitOf(cards[3]) & suitOf(cards[4]);
         } else {
@@ -57,6 +58,7 @@ public:
     /// A code outside the deck reads as a card of the deck, whichever.
     constexpr void add(CardCode code) {
         const RankMask rank = rankOf(code);
+        matches_ += countOf(rank);
         const RankMask carry = ones_ & rank;
         ones_ ^= rank;
         fours_ |= twos_ & carry;
@@ -87,8 +89,7 @@ public:
     /// The type that equal ranks alone give. Each pattern has its own count of matching couples: one for a
     /// pair, three for a three, six for a four, and so two for two pairs and four for a full house.
     constexpr PokerHand pattern() const {
-        const int matches = fewRanks(atLeast(2)) + 2 * fewRanks(atLeast(3)) + 3 * fewRanks(atLeast(4));
-        return kByMatches[std::min<std::size_t>(static_cast<std::size_t>(matches), kByMatches.size() - 1)];
+        return kByMatches[std::min<std::size_t>(static_cast<std::size_t>(matches_), kByMatches.size() - 1)];
     }
 
     /// The type of five cards.
@@ -133,12 +134,19 @@ private:
         return kCards[static_cast<std::uint32_t>(code) % kCards.size()].suit;
     }
 
-    /// How many ranks a set holds that has at most two, as the sets of a few cards above the first do.
+    /// How many cards hold this rank already: as many as a new card of it matches.
+    constexpr int countOf(RankMask rank) const {
+        return ((ones_ & rank) != 0) + 2 * ((twos_ & rank) != 0) + 4 * ((fours_ & rank) != 0);
+    }
+
+    /// How many ranks a set holds that has at most two, as the sets of five cards above the first do.
     static constexpr int fewRanks(RankMask ranks) { return (ranks != 0) + ((ranks & (ranks - 1)) != 0); }
 
     RankMask ones_ = 0;
     RankMask twos_ = 0;
     RankMask fours_ = 0;
+    /// In how many ways two of the cards share a rank.
+    int matches_ = 0;
     std::uint32_t suits_ = ~std::uint32_t{0};
 };
 
