@@ -493,23 +493,23 @@ TEST_F(Tables, AnEmptyTableGoesOnceNobodyHasLookedAtItForAWhile) {
     EXPECT_GT(cy.post("chinese-poker-games/get-id", body)["game_id"].asInt(), made.back()) << "never reused";
 }
 
-TEST_F(Tables, OneAddressOpensOnlyAFewTablesAMinute) {
+TEST_F(Tables, EachAccountOpensOnlyAFewTablesAMinute) {
     std::vector<TableId> excepted{table};
-    const auto chooseFrom = [&](std::string peer) {
+    const auto chooseFor = [&](const RemotePlayer& player) {
         const JsonObject body = JsonObject().add("table_scheme_id", 0).add("except_game_ids", excepted);
-        return services.post("chinese-poker-games/get-id", body.text(), bob.token(), std::move(peer));
+        return services.post("chinese-poker-games/get-id", body.text(), player.token(), "192.0.2.1");
     };
     for (int i = 0; i < 10; ++i) {
-        const Answer opened = chooseFrom("192.0.2.1");
+        const Answer opened = chooseFor(bob);
         ASSERT_EQ(opened.status, 200) << i;
         excepted.push_back(opened["game_id"].asInt());
     }
-    const Answer refused = chooseFrom("192.0.2.1");
+    const Answer refused = chooseFor(bob);
     EXPECT_EQ(refused.status, 429);
     EXPECT_TRUE(refused["error"].isString());
-    EXPECT_EQ(chooseFrom("192.0.2.2").status, 200) << "another address";
+    EXPECT_EQ(chooseFor(ann).status, 200) << "another account, though from the same address";
     excepted.pop_back();
-    EXPECT_EQ(chooseFrom("192.0.2.1")["game_id"].asInt(), excepted.back() + 1) << "one that is open already";
+    EXPECT_EQ(chooseFor(bob)["game_id"].asInt(), excepted.back() + 1) << "one that is open already";
 }
 
 TEST(Dealer, CanPutAnyCardOnTopOfAWholeDeck) {

@@ -17,6 +17,7 @@ constexpr Bounds kStampBytes{0, 32};
 constexpr Bounds kChatBytes{1, 500};
 
 /// Somebody who moves on to the next table opens one now and then; a new one is empty, and kept a while.
+/// Counted for each account, since a whole crowd of friends may come from one address.
 constexpr AddressLimit kOpenings{
     .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
@@ -66,7 +67,8 @@ void TableApi::addLobbyRoutes(Router& router) {
         const std::vector<TableId> excepted = exceptedTables(call);
         TableId id = room_.choose(call.caller, scheme, excepted);
         if (id == 0) {
-            openings_.admitOrRefuse(call.peer, "new tables");
+            // Within the process itself there is no address, and no limit either.
+            openings_.admitOrRefuse(call.peer.empty() ? "" : std::to_string(call.caller), "new tables");
             id = room_.open(scheme, excepted);
         }
         return base::JsonObject().add("game_id", id);
