@@ -45,7 +45,10 @@ std::optional<Address> parseOrigin(std::string_view origin) {
 /// Everything but `post` and `finish` runs on the connection's thread.
 class WebSocket::Connection {
 public:
-    explicit Connection(Listener listener) : listener_(std::move(listener)) {}
+    /// The thread starts last, once every member that it uses exists.
+    explicit Connection(Listener listener) : listener_(std::move(listener)) {
+        thread_ = std::thread(&Connection::run, this);
+    }
 
     void finish() {
         post([this] {
@@ -163,7 +166,7 @@ private:
     tcp::resolver resolver_{context_};
     asio::steady_timer silence_{context_};
     websocket::stream<tcp::socket, /*deflateSupported=*/false> stream_{context_};
-    std::thread thread_{&Connection::run, this};
+    std::thread thread_;
 };
 
 WebSocket::WebSocket(Listener listener) : connection_(std::make_unique<Connection>(std::move(listener))) {}
