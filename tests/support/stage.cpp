@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "base/diagnostics.h"
+#include "engine/events/background_work.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/missing_assets.h"
 
@@ -77,6 +78,9 @@ void Stage::checkAssets() {
 
 void Stage::step(double seconds) {
     clock().advance(seconds);
+    // What the game handed to its background thread by the last frame has its answer by this one, as it
+    // would on a phone with time to spare; the answer still waits for this frame.
+    engine::BackgroundWork::getInstance().waitUntilIdle();
     if (beforeFrame) beforeFrame();
     callGame([this] { director().update(); });
     if (afterFrame) afterFrame(std::exchange(spentInGame_, 0));

@@ -44,6 +44,7 @@ public:
 
     // Time.
 
+    /// A frame, after the background work that has been handed over so far has ended.
     void step() { step(frameSeconds); }
     void step(double seconds);
     void run(double seconds);

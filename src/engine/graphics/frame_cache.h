@@ -56,8 +56,9 @@ private:
     bool purgePending_ = false;
 };
 
-/// A frame of its own from a PNG or JPEG file, no larger than `longestSide` pixels; null when it does not
-/// load.
+/// A frame of its own from a PNG or JPEG file, shrunk to no more than `longestSide` pixels; null when it does
+/// not load or holds more than `kMostPicturePixels`. It takes time, and any thread may call it: players'
+/// pictures are read through the `BackgroundWork`.
 std::shared_ptr<const SpriteFrame> loadPictureFrame(const std::string& path, int longestSide);
 
 }  // namespace engine

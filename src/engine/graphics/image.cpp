@@ -62,11 +62,11 @@ constexpr Format kFormats[] = {
     {"\xFF\xD8", pixelsOfJpeg, IMG_LoadJPG_RW},
 };
 
-Surface decodeSurface(std::string_view bytes) {
+Surface decodeSurface(std::string_view bytes, std::uint64_t mostPixels) {
     for (const Format& format : kFormats) {
         if (!bytes.starts_with(format.signature)) continue;
         const std::uint64_t pixels = format.claimedPixels(bytes);
-        if (pixels == 0 || pixels > kMostImagePixels) break;
+        if (pixels == 0 || pixels > mostPixels) break;
         SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!source) break;
         Surface surface(format.decode(source));
@@ -84,8 +84,8 @@ Image Image::filled(int width, int height, std::uint8_t value) {
     return image;
 }
 
-std::optional<Image> decodeImage(std::string_view bytes) {
-    Surface surface = decodeSurface(bytes);
+std::optional<Image> decodeImage(std::string_view bytes, std::uint64_t mostPixels) {
+    Surface surface = decodeSurface(bytes, mostPixels);
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
     // Rows of four-byte pixels have no padding.

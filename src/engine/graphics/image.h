@@ -25,9 +25,12 @@ struct Image {
 
 /// Pictures come from strangers too, and a tiny file can claim to be a huge one.
 inline constexpr std::uint64_t kMostImagePixels = std::uint64_t{4096} * 4096;
+/// A player's own picture is shown at about a hundred points, so a larger one is refused before it is read.
+inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{2048} * 2048;
 
-/// Decodes PNG and JPEG. Anything else, GIF included, gives nothing; so does a picture of too many pixels.
-std::optional<Image> decodeImage(std::string_view bytes);
+/// Decodes PNG and JPEG. Anything else, GIF included, gives nothing; so does a picture of more pixels than
+/// `mostPixels`, which its header tells before any is decoded.
+std::optional<Image> decodeImage(std::string_view bytes, std::uint64_t mostPixels = kMostImagePixels);
 std::optional<Image> loadImage(const std::string& path);
 
 bool savePng(const Image& image, const std::string& path);

@@ -1,6 +1,7 @@
 #include "game/web/download_manager.h"
 
 #include "base/files.h"
+#include "engine/events/background_work.h"
 #include "engine/events/event_bus.h"
 #include "engine/graphics/image.h"
 #include "engine/net/http_client.h"
@@ -13,10 +14,15 @@ namespace {
 constexpr double kConnectSeconds = 30;
 constexpr double kReadSeconds = 60;
 
-bool storePicture(std::string_view bytes, const std::string& path) {
-    if (engine::decodeImage(bytes)) return base::writeFileAtomically(path, bytes);
-    const std::optional<std::string> png = pngFromGif(bytes);
-    return png && base::writeFileAtomically(path, *png);
+bool isPicture(std::string_view bytes) {
+    return engine::decodeImage(bytes, engine::kMostPicturePixels).has_value();
+}
+
+/// Off the main thread: a stranger's small file can take long to read.
+bool storePicture(std::string_view bytes, const std::string& path, InterlaceChoice& interlacing) {
+    if (isPicture(bytes)) return base::writeFileAtomically(path, bytes);
+    const std::optional<std::string> png = pngFromGif(bytes, interlacing);
+    return png && isPicture(*png) && base::writeFileAtomically(path, *png);
 }
 
 }  // namespace
@@ -29,11 +35,20 @@ void DownloadManager::downloadAvatar(const std::string& url, const std::string& 
     client.setReadTimeout(kReadSeconds);
     client.sendImmediate({.method = engine::HttpMethod::Get, .url = url},
                          [this, fileName](const engine::HttpResponse& response) {
-                             const bool stored =
-                                 response.isOk() && storePicture(response.body, picturePath(fileName));
-                             downloads[fileName] = stored ? DownloadState::Finished : DownloadState::Failed;
-                             engine::EventBus::getInstance().post(ON_AVATAR_DOWNLOADED);
+                             if (!response.isOk()) return finish(fileName, false);
+                             storing_[fileName] = engine::BackgroundWork::getInstance().run<bool>(
+                                 [bytes = response.body, path = picturePath(fileName),
+                                  interlacing = InterlaceChoice::ofProcess()] {
+                                     return storePicture(bytes, path, *interlacing);
+                                 },
+                                 [this, fileName](bool stored) { finish(fileName, stored); });
                          });
+}
+
+void DownloadManager::finish(const std::string& fileName, bool stored) {
+    storing_.erase(fileName);
+    downloads[fileName] = stored ? DownloadState::Finished : DownloadState::Failed;
+    engine::EventBus::getInstance().post(ON_AVATAR_DOWNLOADED);
 }
 
 bool DownloadManager::downloadHasFinished(std::string_view fileName) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/instance.h"
+#include "engine/events/subscription.h"
 
 namespace sanvoria {
 
@@ -20,7 +21,8 @@ public:
 
     static DownloadManager& getInstance() { return base::instance<DownloadManager>(); }
 
-    /// Only a picture that loads, or a GIF that converts, replaces the file.
+    /// Only a picture that loads, or a GIF that converts, and that is no larger than `kMostPicturePixels`,
+    /// replaces the file. The picture is judged and stored off the main thread.
     void downloadAvatar(const std::string& url, const std::string& fileName);
 
     /// Whether the download has ended, well or badly.
@@ -28,6 +30,12 @@ public:
 
     /// By file name, as the caller gave it. An entry stays until a listener that has read it erases it.
     std::map<std::string, DownloadState, std::less<>> downloads;
+
+private:
+    void finish(const std::string& fileName, bool stored);
+
+    /// By file name, the pictures that are being judged and stored.
+    std::map<std::string, engine::Subscription, std::less<>> storing_;
 };
 
 }  // namespace sanvoria

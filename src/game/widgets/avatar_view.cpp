@@ -1,6 +1,7 @@
 #include "game/widgets/avatar_view.h"
 
 #include "base/format.h"
+#include "engine/events/background_work.h"
 #include "game/core/nodewerk_utils.h"
 #include "game/core/utils.h"
 #include "game/web/picture_path.h"
@@ -54,15 +55,23 @@ void AvatarView::setPlayer(const Player& player) {
 }
 
 void AvatarView::showFrame(std::string_view frame) {
+    shownFile_.clear();
     sprite_.setFrame(frame);
     fit();
 }
 
 void AvatarView::showFile(const std::string& path) {
-    auto picture = engine::loadPictureFrame(path, kLongestPictureSide);
-    if (!picture) return showFrame(kEmptyAvatar);
-    sprite_.setFrame(std::move(picture));
-    fit();
+    // The file shown already stays while it is read again; any other face gives way to the empty avatar.
+    if (path != shownFile_) showFrame(kEmptyAvatar);
+    using Picture = std::shared_ptr<const engine::SpriteFrame>;
+    loading_ = engine::BackgroundWork::getInstance().run<Picture>(
+        [path] { return engine::loadPictureFrame(path, kLongestPictureSide); },
+        [this, path](Picture picture) {
+            if (!picture) return showFrame(kEmptyAvatar);
+            sprite_.setFrame(std::move(picture));
+            shownFile_ = path;
+            fit();
+        });
 }
 
 void AvatarView::fit() {
@@ -71,6 +80,7 @@ void AvatarView::fit() {
 
 void AvatarView::forgetPicture() {
     download_.cancel();
+    loading_.cancel();
     signature_.clear();
 }
 

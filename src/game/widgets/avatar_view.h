@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/events/subscription.h"
 #include "game/core/player.h"
 #include "game/widgets/retried_download.h"
 #include "game/widgets/widget.h"
@@ -9,7 +10,8 @@
 namespace sanvoria {
 
 /// A player's face in a square: a built-in avatar, or a picture that it downloads if need be. Whatever it is
-/// told last holds, so a late download never shows up under another player's name.
+/// told last holds, so a late download never shows up under another player's name. A picture file is read
+/// off the main thread, and the empty avatar stands in until it has been.
 class AvatarView : public Widget {
 public:
     static constexpr int kAvatarCount = 70;
@@ -26,7 +28,7 @@ public:
     void setAvatarIndex(int index);
     /// The empty avatar stands in while the picture is fetched, and stays when three attempts fail.
     void setAvatarUrl(const std::string& signature, const std::string& url);
-    /// The picture in that file, or the empty avatar when it does not load.
+    /// The picture in that file, or the empty avatar when it does not load or is too large.
     void setAvatarImage(const std::string& path);
     /// One of the first two, by the player's avatar mode.
     void setPlayer(const Player& player);
@@ -44,7 +46,10 @@ private:
     engine::Sprite& sprite_;
     /// Of the picture that is shown or on its way.
     std::string signature_;
+    /// The path of the picture that is shown, if it came from a file.
+    std::string shownFile_;
     RetriedDownload download_;
+    engine::Subscription loading_;
 };
 
 }  // namespace sanvoria

@@ -2,15 +2,16 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "base/files.h"
 #include "base/temporary_folder.h"
+#include "support/black_png.h"
 
 namespace engine {
 namespace {
 
 using namespace std::string_literals;
+using support::blackPng;
 
 struct ImageTest : testing::Test {
     std::string png(const Image& image) {
@@ -24,23 +25,6 @@ struct ImageTest : testing::Test {
         EXPECT_EQ(IMG_SaveJPG(surface, file.c_str(), 95), 0);
         SDL_FreeSurface(surface);
         return base::readFile(file).value();
-    }
-
-    /// A whole black picture of one bit a pixel, which is how a small file gets to be a huge picture.
-    static std::string blackPng(std::uint32_t width, std::uint32_t height) {
-        const auto word = [](std::uint32_t n) {
-            return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
-        };
-        const auto chunk = [&](const std::string& content) {
-            const auto* bytes = reinterpret_cast<const Bytef*>(content.data());
-            return word(content.size() - 4) + content + word(crc32(0, bytes, content.size()));
-        };
-        const std::vector<Bytef> rows((1 + (width + 7) / 8) * height);
-        uLongf size = compressBound(rows.size());
-        std::string packed(size, '\0');
-        compress(reinterpret_cast<Bytef*>(packed.data()), &size, rows.data(), rows.size());
-        return "\x89PNG\r\n\x1A\n" + chunk("IHDR" + word(width) + word(height) + "\1\0\0\0\0"s) +
-               chunk("IDAT" + packed.substr(0, size)) + chunk("IEND");
     }
 
     const base::TemporaryFolder folder;

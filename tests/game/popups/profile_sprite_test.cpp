@@ -112,6 +112,7 @@ TEST_F(Profile, LinkingRepeatsItsFirstValuesFetchesThePictureAndLeaves) {
     const std::string served = game.path() + "served.png";
     ASSERT_TRUE(engine::savePng(game.capture(), served));
     game.peer().answer("ann.png", base::readFile(served).value());
+    EXPECT_TRUE(game.runUntil([&] { return !game.reportedButtons.empty(); }));
     EXPECT_EQ(base::readFile(picturePath(AvatarView::kOwnPicture)), base::readFile(served));
     EXPECT_THAT(game.reportedButtons, ElementsAre(ProfileSprite::kBack));
     EXPECT_FALSE(popup->changed);

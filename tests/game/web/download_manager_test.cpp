@@ -13,6 +13,7 @@
 #include "game/web/gif/gif_to_png.h"
 #include "game/web/picture_path.h"
 #include "support/await.h"
+#include "support/black_png.h"
 #include "support/event_log.h"
 #include "support/loopback_server.h"
 #include "support/sandbox.h"
@@ -25,6 +26,16 @@ using support::LoopbackServer;
 
 std::string gifOfWidth(int width) {
     return gif::GifBuilder(gif::hues(4)).image(gif::noise(width, 2, 4)).bytes();
+}
+
+/// A few kilobytes that claim more pixels than a player's picture may have.
+const std::string& hugeGif() {
+    constexpr int kWidth = 2049;
+    static const std::string bytes =
+        gif::GifBuilder(gif::hues(2))
+            .image({.width = kWidth, .pixels = std::vector<std::uint8_t>(kWidth * 2048)})
+            .bytes();
+    return bytes;
 }
 
 class AvatarDownload : public testing::Test {
@@ -51,6 +62,8 @@ protected:
         {"/page", {.body = "<html>Please log in</html>"}},
         {"/half-a-png", {.body = png.substr(0, png.size() / 2)}},
         {"/half-a-gif", {.body = gifOfWidth(7).substr(0, 38)}},
+        {"/huge-png", {.body = support::blackPng(2049, 2048)}},
+        {"/huge-gif", {.body = hugeGif()}},
     };
     LoopbackServer server{
         [this](const LoopbackServer::Request& request) { return replies.at(request.target); }};
@@ -66,7 +79,7 @@ TEST_F(AvatarDownload, APictureIsStoredAsItIsAndAGifAsAPng) {
 
 TEST_F(AvatarDownload, WhatIsNoPictureNeitherStaysNorReplacesOne) {
     download("/png", "old.png");
-    for (const char* target : {"/missing", "/page", "/half-a-png", "/half-a-gif"}) {
+    for (const char* target : {"/missing", "/page", "/half-a-png", "/half-a-gif", "/huge-png", "/huge-gif"}) {
         EXPECT_EQ(download(target, "old.png"), Failed) << target;
         EXPECT_EQ(download(target, "new.png"), Failed) << target;
     }
@@ -113,6 +126,8 @@ TEST_F(AvatarDownload, SeveralRunSideBySideEachWithItsOwnState) {
     EXPECT_FALSE(manager.downloadHasFinished("never.png"));
 
     sandbox.peer().answer("ann", png);
+    EXPECT_FALSE(manager.downloadHasFinished("ann.png")) << "the picture is judged off the main thread";
+    EXPECT_TRUE(support::await([&] { return manager.downloadHasFinished("ann.png"); }));
     EXPECT_THAT(manager.downloads,
                 testing::ElementsAre(testing::Pair("ann.png", Finished), testing::Pair("bob.png", Failed)));
     EXPECT_EQ(log.events().size(), 2U);

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "game/widgets/result_player_sprite.h"
+#include "support/black_png.h"
 #include "support/game_driver.h"
 
 namespace sanvoria {
@@ -20,6 +21,9 @@ protected:
         game.peer().answer(url, *base::readFile(game.path() + "source.png"));
     }
     const engine::Sprite& face() const { return dynamic_cast<engine::Sprite&>(*view.children().front()); }
+    bool comesToShow(std::string_view frame) {
+        return game.runUntil([&] { return face().frameName() == frame; });
+    }
 
     support::GameDriver game;
     Screen& screen = game.showBackdrop();
@@ -42,12 +46,12 @@ TEST_F(Avatars, APictureIsFetchedOnceThenReadFromDiskUnlessTheViewRefreshes) {
     view.setAvatarUrl("7_99", "https://pictures.example/a");
     EXPECT_EQ(face().frameName(), "avatar_empty.png");
     answer("/a");
-    EXPECT_EQ(face().frameName(), "avatar7_99.png");
+    EXPECT_TRUE(comesToShow("avatar7_99.png"));
     EXPECT_EQ(face().scaledSize(), (engine::Size{90, 90}));
 
     view.setAvatarIndex(1);
     view.setAvatarUrl("7_99", "https://pictures.example/a");
-    EXPECT_EQ(face().frameName(), "avatar7_99.png");
+    EXPECT_TRUE(comesToShow("avatar7_99.png"));
     EXPECT_EQ(game.peer().count(), 1U);
 
     screen.add<AvatarView>({}, 103, AvatarView::Cache::Refresh)
@@ -59,10 +63,36 @@ TEST_F(Avatars, ALateDownloadLeavesTheNextPlayersFaceAlone) {
     view.setAvatarUrl("../../7", "https://pictures.example/a");
     view.setAvatarIndex(3);
     answer("/a");
+    game.run(1);
     EXPECT_EQ(face().frameName(), "avatar3.png");
 
     view.setAvatarUrl("../../7", "https://pictures.example/a");
-    EXPECT_NE(face().frameName(), "avatar_empty.png") << "the reader finds what the downloader wrote";
+    EXPECT_TRUE(game.runUntil([&] { return face().frameName() != "avatar_empty.png"; }))
+        << "the reader finds what the downloader wrote";
+}
+
+TEST_F(Avatars, APictureIsReadOffTheMainThreadAndShowsOnALaterFrame) {
+    view.setAvatarImage(game.path() + "source.png");
+    EXPECT_EQ(face().frameName(), "avatar_empty.png") << "no frame waits for the file";
+    game.step();
+    EXPECT_EQ(face().frameName(), "source.png");
+
+    view.setAvatarImage(game.path() + "source.png");
+    view.setAvatarIndex(3);
+    game.run(1);
+    EXPECT_EQ(face().frameName(), "avatar3.png") << "what it was told last holds";
+}
+
+TEST_F(Avatars, APictureOfMoreThan2048By2048PixelsIsRefused) {
+    for (const auto& [width, height, shown] : {std::tuple{2048, 2048, "large.png"},
+                                               {2049, 2048, "avatar_empty.png"},
+                                               {4000, 4000, "avatar_empty.png"}}) {
+        ASSERT_TRUE(base::writeFileAtomically(game.path() + "large.png", support::blackPng(width, height)));
+        view.setAvatarImage(game.path() + "large.png");
+        game.run(0.1);
+        EXPECT_EQ(face().frameName(), shown) << width << " x " << height;
+        view.setAvatarIndex(AvatarView::kNoAvatar);
+    }
 }
 
 TEST_F(Avatars, AfterThreeFailuresItGivesUpUntilAskedAgain) {

@@ -14,23 +14,15 @@
 namespace sanvoria {
 namespace {
 
-/// The first image that the process converts decides whether all its PNGs are interlaced.
-class InterlaceChoice {
-public:
-    gif::PngInterlace follow(const gif::Image& image) {
-        if (!choice_) choice_ = image.interlaced ? gif::PngInterlace::Adam7 : gif::PngInterlace::None;
-        return *choice_;
-    }
-
-private:
-    std::optional<gif::PngInterlace> choice_;
+struct ProcessChoice {
+    std::shared_ptr<InterlaceChoice> choice = std::make_shared<InterlaceChoice>();
 };
 
 bool isImage(const gif::Element& element) {
     return std::holds_alternative<gif::Image>(element);
 }
 
-std::optional<std::string> writeLastImage(const gif::Gif& file) {
+std::optional<std::string> writeLastImage(const gif::Gif& file, InterlaceChoice& interlacing) {
     const auto& elements = file.elements;
     const auto last = std::find_if(elements.rbegin(), elements.rend(), isImage);
     if (last == elements.rend()) return std::nullopt;
@@ -39,15 +31,29 @@ std::optional<std::string> writeLastImage(const gif::Gif& file) {
     const auto runStart = std::find_if(last + 1, elements.rend(), isImage).base();
     const auto& first = std::get<gif::Image>(*std::ranges::find_if(elements, isImage));
     return gif::writePngImage(file.screen, {runStart, elements.end()}, std::get<gif::Image>(*last),
-                              base::instance<InterlaceChoice>().follow(first));
+                              interlacing.follow(first));
 }
 
 }  // namespace
 
+std::shared_ptr<InterlaceChoice> InterlaceChoice::ofProcess() {
+    return base::instance<ProcessChoice>().choice;
+}
+
+gif::PngInterlace InterlaceChoice::follow(const gif::Image& image) {
+    const std::lock_guard lock(mutex_);
+    if (!choice_) choice_ = image.interlaced ? gif::PngInterlace::Adam7 : gif::PngInterlace::None;
+    return *choice_;
+}
+
 std::optional<std::string> pngFromGif(std::string_view bytes) {
+    return pngFromGif(bytes, *InterlaceChoice::ofProcess());
+}
+
+std::optional<std::string> pngFromGif(std::string_view bytes, InterlaceChoice& interlacing) {
     try {
         const std::optional<gif::Gif> file = gif::ReadGIF(bytes);
-        return file ? writeLastImage(*file) : std::nullopt;
+        return file ? writeLastImage(*file, interlacing) : std::nullopt;
     } catch (const std::bad_alloc&) {
         gif::report("out of memory");
         return std::nullopt;
