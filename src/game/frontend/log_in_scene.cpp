@@ -8,6 +8,15 @@
 namespace sanvoria {
 namespace {
 
+/// From the centre of what the screen shows, and its top.
+constexpr struct LogInLayout {
+    float titleBelowTop = 40;
+    engine::Point warning{0, -193};
+    engine::Size warningBox{539, 80};
+    engine::Point menu{0, 77};
+    float menuGap = 63;
+} kLayout{};
+
 void startOver(Session::LoginRoute route) {
     Session::getInstance().loginRoute = route;
     Routes::getInstance().toStart();
@@ -45,9 +54,9 @@ void LogInScene::setUpTexts() {
 
     addPicture(translatedPicture("log_in_or.png"), {.at = kWindowCentre});
     engine::Sprite& title = addPicture(translatedPicture("log_in_title.png"), {.scale = scale});
-    title.setPosition({centre.x, top - title.contentSize().height / 2 - 40});
-    addLabel(translated("Guest login warning"), {.size = 28, .box = {539, 80}},
-             {.at = {centre.x, centre.y - 193}, .scale = scale});
+    title.setPosition({centre.x, top - title.contentSize().height / 2 - kLayout.titleBelowTop});
+    addLabel(translated("Guest login warning"), {.size = 28, .box = kLayout.warningBox},
+             {.at = centre + kLayout.warning, .scale = scale});
 }
 
 void LogInScene::setUpMenu() {
@@ -59,7 +68,7 @@ void LogInScene::setUpMenu() {
                 .onPress = [] { PaymentManager::getInstance().loginFacebook(); },
                 .placement = {.hidden = true}},
                {.faces = translatedButtonFaces("guest_log_in"), .onPress = performSignUp}},
-              63, {.at = {centre.x, centre.y + 77}, .z = 1});
+              kLayout.menuGap, {.at = centre + kLayout.menu, .z = 1});
 }
 
 void LogInScene::performSignUp() {

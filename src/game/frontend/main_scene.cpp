@@ -6,6 +6,7 @@
 #include "game/core/player_manager.h"
 #include "game/core/routes.h"
 #include "game/core/web_request.h"
+#include "game/frontend/main_scene_layout.h"
 #include "game/platform/payment_manager.h"
 #include "game/popups/avatar_unlock_manager.h"
 #include "game/popups/share_game.h"
@@ -97,7 +98,8 @@ void MainScene::setUpMenu() {
     centreMenu_ = &addColumn({{faces(0), [] { Routes::getInstance().toTableChoice(); }},
                               {faces(1), [this] { popSelectLeaderboard(ScoreManager::kGameScoreBoard); }},
                               {faces(2), [this] { popSelectLeaderboard(ScoreManager::kBalanceBoard); }}},
-                             8, {.at = visible_.centre() + engine::Point{0, 26}, .z = 1});
+                             kMainSceneLayout.centreMenuGap,
+                             {.at = visible_.centre() + kMainSceneLayout.centreMenu, .z = 1});
 }
 
 void MainScene::setUpBottomMenu() {
@@ -107,7 +109,7 @@ void MainScene::setUpBottomMenu() {
                                            {bottomFaces("settings"), [this] { popSettings(); }},
                                            {bottomFaces("leaderboard"), [this] { popLeaderboard(); }},
                                            {bottomFaces("buy"), [this] { popBuyChips(); }}},
-                                          10, {.at = aboveBottom(165)});
+                                          kButtonGap, {.at = aboveBottom(kMainSceneLayout.upperRowHeight)});
     friendsButton_ = &upperRow.item(0);
     buyButton_ = &upperRow.item(5);
 
@@ -120,13 +122,15 @@ void MainScene::setUpBottomMenu() {
         lowerRow.insert(lowerRow.begin() + 2,
                         {bottomFaces("privacy"), [] { PaymentManager::getInstance().showPrivacyForm(); }});
     }
-    videoButton_ = &addRow(std::move(lowerRow), 10, {.at = aboveBottom(80)}).item(0);
+    videoButton_ = &addRow(std::move(lowerRow), kButtonGap, {.at = aboveBottom(kBottomRowHeight)}).item(0);
 }
 
 /// Points at the rules button until the rules have been read.
 void MainScene::setUpCursor() {
-    cursor_ =
-        &addPicture("cursor.png", {.at = aboveBottom(255) + engine::Point{-43, 0}, .size = {76, 80}, .z = 3});
+    const auto& layout = kMainSceneLayout;
+    cursor_ = &addPicture(
+        "cursor.png",
+        {.at = aboveBottom(layout.cursorHeight) + layout.cursorOffset, .size = layout.cursorSize, .z = 3});
     cursor_->run(bob());
 }
 
@@ -134,7 +138,8 @@ void MainScene::setUpCat() {
     const std::size_t animation = arc4random() % kCatFrames.size();
     const auto tenths = static_cast<float>(2 + arc4random() % 6);
     engine::Sprite& cat =
-        addPicture("cat0_0.png", {.at = {kWindow.width / 10 * tenths, kWindowCentre.y + 270}});
+        addPicture("cat0_0.png",
+                   {.at = {kWindow.width / 10 * tenths, kWindowCentre.y + kMainSceneLayout.catAboveCentre}});
     cat.run(loopFrames("cat" + std::to_string(animation) + "_%d.png", kCatFrames[animation], 1));
     cat.setTouchHandler({.began = [this](const engine::Touch&) {
         popAskAdvertisement();

@@ -1,6 +1,7 @@
 #include "base/build_settings.h"
 #include "game/core/translation.h"
 #include "game/frontend/main_scene.h"
+#include "game/frontend/main_scene_layout.h"
 #include "game/platform/payment_manager.h"
 #include "game/widgets/popup_sprite.h"
 #include "rules/house_rules.h"
@@ -105,7 +106,7 @@ void MainScene::popLoadingAD() {
     PopupSprite* notice = popNotice(Tag::LoadingAd, translated("Loading AD iPhone"));
     if (!notice) return;
     notice->setButtonVisible(false);
-    showSpinner({.at = visible_.centre() + engine::Point{0, -350 * popupScale()}, .z = 6});
+    showSpinner({.at = visible_.centre() + kMainSceneLayout.loadingAdSpinner * popupScale(), .z = 6});
     after(kLoadingAdSeconds, [this, notice] {
         closeLayer(*notice);
         hideSpinner();

@@ -28,8 +28,10 @@ void MenuScreen::setUpBatchNodes() {
 
 void MenuScreen::setUpPlayerTop() {
     const float scale = Utils::heightToWidthGreaterThan2() ? 0.85F : 1;
-    playerTop_ =
-        &add<PlayerTopSprite>({.at = aboveBottom(visible_.size.height - 61 * scale), .scale = scale});
+    // The bar's middle lies this far below the top of what the screen shows, before its scale.
+    constexpr float kTopBarBelowTop = 61;
+    playerTop_ = &add<PlayerTopSprite>(
+        {.at = aboveBottom(visible_.size.height - kTopBarBelowTop * scale), .scale = scale});
     playerTop_->setCallbackFunc([this] { popBuyChips(); });
 }
 

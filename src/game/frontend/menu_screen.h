@@ -18,6 +18,9 @@ protected:
     /// The same for the balance alone, with a stretch that draws the eye.
     void animateBalance();
 
+    /// The height of the last row of buttons above the screen's lower edge.
+    static constexpr float kBottomRowHeight = 80;
+
     /// The middle of a row of buttons that high above the screen's lower edge.
     engine::Point aboveBottom(float height) const { return {kWindowCentre.x, visible_.origin.y + height}; }
 

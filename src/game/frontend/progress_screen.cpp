@@ -3,20 +3,32 @@
 #include "game/core/translation.h"
 
 namespace sanvoria {
+namespace {
+
+/// From the window's centre.
+constexpr struct ProgressLayout {
+    engine::Point logoSubtitle{0, -150};
+    float logoBarBelowCentre = 250;
+    engine::Point synchronizing{0, 30};
+    engine::Size synchronizingBox{kWindow.width, 50};
+    float synchronizingBarBelowCentre = 30;
+} kLayout{};
+
+}  // namespace
 
 void ProgressScreen::showLogo() {
     loadSheets({"start_565"}, engine::PixelFormat::Rgb565);
     addPicture("logo.png", {.at = kWindowCentre});
-    addPicture(translatedPicture("logo_subtitle.png"), {.at = {kWindowCentre.x, kWindowCentre.y - 150}});
-    addBar(250);
+    addPicture(translatedPicture("logo_subtitle.png"), {.at = kWindowCentre + kLayout.logoSubtitle});
+    addBar(kLayout.logoBarBelowCentre);
 }
 
 void ProgressScreen::showSynchronizing() {
     loadSheets({"main_565"}, engine::PixelFormat::Rgb565);
     addPicture("main_background.png", {.at = kWindowCentre});
-    addLabel(translated("Synchronizing..."), {.size = 36, .box = {kWindow.width, 50}},
-             {.at = {kWindowCentre.x, kWindowCentre.y + 30}});
-    addBar(30);
+    addLabel(translated("Synchronizing..."), {.size = 36, .box = kLayout.synchronizingBox},
+             {.at = kWindowCentre + kLayout.synchronizing});
+    addBar(kLayout.synchronizingBarBelowCentre);
 }
 
 void ProgressScreen::addBar(float belowCentre) {

@@ -16,6 +16,20 @@ namespace {
 constexpr int kCityCount = poker::TableScheme::kCityCount;
 constexpr int kCitiesPerPage = 3;
 
+/// Where the table choice's parts stand, from the centre of what the screen shows.
+constexpr struct TableChoiceLayout {
+    /// The tables' size where the screen shows the window's whole height; they shrink with a lower one.
+    float tablesScale = 0.93F;
+    /// How far a tablet lowers the column, lest the first city touch the top bar.
+    float tabletDrop = 16;
+    float tableGap = 8;
+    /// From one table's centre to the next, before the scale, and the height of the button beside each.
+    float tablePitch = 270;
+    float finderHeight = 74;
+    /// The finders' column, of which the horizontal part is scaled with the tables.
+    engine::Point finders{218, -15};
+} kLayout{};
+
 /// The city's table with the straight ranking that the user prefers.
 int schemeOf(int city) {
     return poker::TableScheme::idOf(city, Session::getInstance().settings.a2345_greater);
@@ -45,9 +59,9 @@ void SelectTableScene::onChipsAdded() {
 // Pages.
 
 void SelectTableScene::setUpMenu(Widget& page, int firstCity) {
-    const float scale = 0.93F * visible_.size.height / kWindow.height;
-    // On a tablet the first city would touch the top bar.
-    const engine::Point centre = visible_.centre() + engine::Point{0, Utils::smallerThan3To2() ? -16.0F : 0};
+    const float scale = kLayout.tablesScale * visible_.size.height / kWindow.height;
+    const engine::Point centre =
+        visible_.centre() + engine::Point{0, Utils::smallerThan3To2() ? -kLayout.tabletDrop : 0};
     std::vector<Button> tables;
     std::vector<Button> finders;
     for (int place = firstCity; place < firstCity + kCitiesPerPage; ++place) {
@@ -61,15 +75,15 @@ void SelectTableScene::setUpMenu(Widget& page, int firstCity) {
                            .onPress = [this, city] { popGames(schemeOf(city)); },
                            .placement = {.hidden = hidden}});
     }
-    page.addColumn(std::move(tables), 8, {.at = centre, .z = 1});
-    page.addColumn(std::move(finders), 270 * scale - 74,
-                   {.at = centre + engine::Point{218 * scale, -15}, .z = 2});
+    page.addColumn(std::move(tables), kLayout.tableGap, {.at = centre, .z = 1});
+    page.addColumn(std::move(finders), kLayout.tablePitch * scale - kLayout.finderHeight,
+                   {.at = centre + engine::Point{kLayout.finders.x * scale, kLayout.finders.y}, .z = 2});
 }
 
 void SelectTableScene::setUpBottomMenu(Widget& page, bool hasMore) {
     std::vector<Button> buttons{{buttonFaces("back"), [this] { onBackButton(); }}};
     if (hasMore) buttons.push_back({buttonFaces("more"), [this] { turnTo(page_ + 1); }});
-    page.addRow(std::move(buttons), 10, {.at = aboveBottom(80)});
+    page.addRow(std::move(buttons), kButtonGap, {.at = aboveBottom(kBottomRowHeight)});
 }
 
 void SelectTableScene::updateMenu() {

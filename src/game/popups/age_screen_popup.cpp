@@ -6,6 +6,13 @@
 namespace sanvoria {
 namespace {
 
+/// From the popup's centre.
+constexpr struct AgeScreenLayout {
+    engine::Point question{0, 330};
+    engine::Size questionBox{kListWidth, 107};
+    float listHeight = 632;
+} kLayout{};
+
 constexpr std::size_t kYearCount = 100;
 /// The list opens this many years back.
 constexpr int kOpeningRow = 19;
@@ -30,12 +37,12 @@ AgeScreenPopup::AgeScreenPopup() {
 
     loadSheets({"leaderboard"});
     addFrame();
-    addLabel(translated("Choose your year of birth"), {.size = 36, .box = {kListWidth, 107}},
-             {.at = {0, 330}});
+    addLabel(translated("Choose your year of birth"), {.size = 36, .box = kLayout.questionBox},
+             {.at = kLayout.question});
     actionButton_ = &addBottomButton("back", 0);
     tableView_ = &addList<YearOfBirthSprite>({
         .bottom = kFullListBottom,
-        .height = 632,
+        .height = kLayout.listHeight,
         .rowHeight = YearOfBirthSprite::kSize.height,
         .count = [] { return kYearCount; },
         .fill =

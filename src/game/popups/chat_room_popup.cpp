@@ -30,12 +30,20 @@ constexpr std::array<std::string_view, 15> kCommonTexts{"Hello",
 constexpr std::size_t kHistoryTab = 1;
 constexpr std::size_t kHistoryLineBytes = 49;
 
-struct ChatRow : Widget {
-    ChatRow() { addPicture("frame_bar.png", {.at = {0, -23.5F}}); }
+/// From a row's centre.
+constexpr struct ChatRowLayout {
+    float height = 50;
+    engine::Point divider{0, -23.5F};
+    engine::Point text{0, -2};
+    engine::Size textBox{550, 30};
+} kRowLayout{};
 
-    engine::Label& text =
-        addLabel("", {kNormalFont, 28, {550, 30}, engine::Align::Left, engine::VerticalAlign::Top, kLemon},
-                 {.at = {0, -2}});
+struct ChatRow : Widget {
+    ChatRow() { addPicture("frame_bar.png", {.at = kRowLayout.divider}); }
+
+    engine::Label& text = addLabel(
+        "", {kNormalFont, 28, kRowLayout.textBox, engine::Align::Left, engine::VerticalAlign::Top, kLemon},
+        {.at = kRowLayout.text});
 };
 
 const std::vector<Message>& history() {
@@ -59,7 +67,7 @@ void ChatRoomPopup::setUpTableView() {
     tableView_ = &addList<ChatRow>(
         {.bottom = kListBottom,
          .height = kListHeight,
-         .rowHeight = 50,
+         .rowHeight = kRowLayout.height,
          .z = kListZ,
          .count = [this] { return rowCount(); },
          .fill = [this](ChatRow& row, std::size_t index) { row.text.setText(rowText(index)); },

@@ -8,7 +8,6 @@ namespace {
 
 /// Puts a button without a neighbour under the left one of the line above.
 constexpr float kLoneButtonX = -130;
-constexpr float kGap = 10;
 constexpr float kLineHeight = 60;
 
 }  // namespace
@@ -26,7 +25,7 @@ void ChoicePopup::addChoices(std::string_view heading, float y, Wording wording,
         y -= kLineHeight;
         std::vector<Button> buttons{buttonFor(choices[first], wording)};
         if (isPair) buttons.push_back(buttonFor(choices[first + 1], wording));
-        const engine::Menu& line = addRow(buttons, kGap, {.at = {isPair ? 0 : kLoneButtonX, y}});
+        const engine::Menu& line = addRow(buttons, kButtonGap, {.at = {isPair ? 0 : kLoneButtonX, y}});
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             redraws_.emplace_back([&button = line.item(i), choice = choices[first + i], wording] {
                 button.setFaces(facesOf(choice, wording));

@@ -9,6 +9,9 @@
 namespace sanvoria {
 namespace {
 
+/// Of the message, around the popup's centre.
+constexpr engine::Size kAchievementsBox{559, 712};
+
 /// In the order of `ScoreManager::computeUserRank`.
 constexpr std::array kPeriods{" in last 24 hours", " in last 7 days", " in last 30 days"};
 
@@ -38,7 +41,7 @@ CongratulationsPopup::CongratulationsPopup() {
     addTitle("congratulations_title.png");
     addFrame();
     addBottomButton("next");
-    addLabel(message(), {.size = 40, .box = {559, 712}});
+    addLabel(message(), {.size = 40, .box = kAchievementsBox});
     AudioManager::getInstance().playEffect("kids_congratulations.mp3");
 }
 

@@ -4,19 +4,38 @@
 
 namespace sanvoria {
 
+namespace {
+
+/// From the row's centre.
+constexpr struct FriendRowLayout {
+    engine::Point avatar{-227, 0};
+    int avatarSide = 90;
+    float divider = -57.5F;
+    engine::Point name{-3, 24};
+    engine::Size nameBox{344, 45};
+    engine::Point occupation{85, -44};
+    engine::Size occupationBox{370, 45};
+    engine::Point presence{219, 26};
+    engine::Point join{-83, -18};
+    engine::Point answers{9, -18};
+} kLayout{};
+
+}  // namespace
+
 using engine::Align;
 using engine::VerticalAlign;
 
 FriendPlayerSprite::FriendPlayerSprite() {
-    avatar_ = &add<AvatarView>({.at = {-227, 0}}, 90);
-    addDivider(-57.5F);
-    nameLabel_ = &addLabel("", {kBoldFont, 30, {344, 45}, Align::Left, VerticalAlign::Top}, {.at = {-3, 24}});
-    occupationLabel_ =
-        &addLabel("", {kBoldFont, 24, {370, 45}, Align::Left, VerticalAlign::Top}, {.at = {85, -44}});
-    presenceIcon_ = &add<engine::Sprite>({.at = {219, 26}});
-    joinMenu_ = &addRow({choiceButton("join", Choice::Join)}, 0, {.at = {-83, -18}});
+    avatar_ = &add<AvatarView>({.at = kLayout.avatar}, kLayout.avatarSide);
+    addDivider(kLayout.divider);
+    nameLabel_ = &addLabel("", {kBoldFont, 30, kLayout.nameBox, Align::Left, VerticalAlign::Top},
+                           {.at = kLayout.name});
+    occupationLabel_ = &addLabel("", {kBoldFont, 24, kLayout.occupationBox, Align::Left, VerticalAlign::Top},
+                                 {.at = kLayout.occupation});
+    presenceIcon_ = &add<engine::Sprite>({.at = kLayout.presence});
+    joinMenu_ = &addRow({choiceButton("join", Choice::Join)}, 0, {.at = kLayout.join});
     requestMenu_ = &addRow({choiceButton("accept", Choice::Accept), choiceButton("reject", Choice::Reject)},
-                           10, {.at = {9, -18}});
+                           kButtonGap, {.at = kLayout.answers});
 }
 
 Button FriendPlayerSprite::choiceButton(std::string_view stem, Choice choice) {

@@ -3,22 +3,36 @@
 #include "base/format.h"
 
 namespace sanvoria {
+namespace {
+
+/// From the row's centre.
+constexpr struct GameRowLayout {
+    engine::Point id{-238, -6};
+    engine::Size idBox{76, 36};
+    /// The players' avatars side by side, the first one here.
+    engine::Point firstAvatar{-150, 0};
+    int avatarSide = 90;
+    float avatarPitch = 94;
+    engine::Point enter{226, 0};
+} kLayout{};
+
+}  // namespace
 
 GameSprite::GameSprite() {
-    idLabel_ =
-        &addLabel("", {.font = kBoldFont, .size = 30, .box = {76, 36}, .color = kLemon}, {.at = {-238, -6}});
+    idLabel_ = &addLabel("", {.font = kBoldFont, .size = 30, .box = kLayout.idBox, .color = kLemon},
+                         {.at = kLayout.id});
     addDivider();
-    engine::Point at{-150, 0};
+    engine::Point at = kLayout.firstAvatar;
     for (AvatarView*& avatar : avatars_) {
-        avatar = &add<AvatarView>({.at = at}, 90);
-        at.x += 94;
+        avatar = &add<AvatarView>({.at = at}, kLayout.avatarSide);
+        at.x += kLayout.avatarPitch;
     }
     addButton({.faces = buttonFaces("enter"),
                .onPress =
                    [this] {
                        if (onEnter_) onEnter_();
                    },
-               .placement = {.at = {226, 0}}});
+               .placement = {.at = kLayout.enter}});
 }
 
 void GameSprite::setGameInfo(const ChinesePokerGame& game) {

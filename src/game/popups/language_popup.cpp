@@ -7,6 +7,12 @@
 namespace sanvoria {
 namespace {
 
+/// From the popup's centre.
+constexpr struct LanguageLayout {
+    engine::Point emblem{0, -110};
+    float choices = 300;
+} kLayout{};
+
 void adoptLanguage() {
     Session& session = Session::getInstance();
     session.settings.voice_over = languageOf(session.settings.language).voice;
@@ -23,9 +29,9 @@ LanguagePopup::LanguagePopup() : ChoicePopup("settings_title.png") {
         adoptLanguage();
     }
     loadSheets({"settings", "emblem"});
-    addPicture("emblem.png", {.at = {0, -110}});
+    addPicture("emblem.png", {.at = kLayout.emblem});
     addBottomButton("next");
-    addLanguageChoices(300, adoptLanguage);
+    addLanguageChoices(kLayout.choices, adoptLanguage);
 }
 
 }  // namespace sanvoria

@@ -8,6 +8,18 @@
 namespace sanvoria {
 namespace {
 
+/// From the popup's centre.
+constexpr struct PlayerCardLayout {
+    engine::Point avatar{0, 260};
+    int avatarSide = 140;
+    engine::Point name{0, 150};
+    engine::Size nameBox{370, 45};
+    engine::Point balanceTitle{0, 20};
+    engine::Point balance{0, -20};
+    engine::Size balanceBox{kListWidth, 42};
+    engine::Point addFriend{0, -175};
+} kLayout{};
+
 bool canBefriend(int playerID) {
     return playerID != 0 && playerID != poker::kRobotId &&
            playerID != Session::getInstance().player.player_id &&
@@ -20,17 +32,18 @@ PlayerPopup::PlayerPopup() {
     loadSheets({"player_4444"});
     addFrame();
     addBottomButton();
-    addPicture(translatedPicture("balance_title.png"), {.at = {0, 20}});
+    addPicture(translatedPicture("balance_title.png"), {.at = kLayout.balanceTitle});
     addFriendItem_ = &addButton({.faces = buttonFacesWithDisabled("add_friend"),
                                  .onPress = [this] { performRequestFriend(); },
                                  .sound = nullptr,
-                                 .placement = {.at = {0, -175}}});
+                                 .placement = {.at = kLayout.addFriend}});
     nameLabel_ = &addLabel(
-        "", {.font = kBoldFont, .size = 36, .box = {370, 45}, .verticalAlign = engine::VerticalAlign::Top},
-        {.at = {0, 150}});
-    balanceLabel_ =
-        &addLabel("", {.font = "fonts/buy_in_balance.fnt", .box = {kListWidth, 42}}, {.at = {0, -20}});
-    avatar_ = &add<AvatarView>({.at = {0, 260}}, 140);
+        "",
+        {.font = kBoldFont, .size = 36, .box = kLayout.nameBox, .verticalAlign = engine::VerticalAlign::Top},
+        {.at = kLayout.name});
+    balanceLabel_ = &addLabel("", {.font = "fonts/buy_in_balance.fnt", .box = kLayout.balanceBox},
+                              {.at = kLayout.balance});
+    avatar_ = &add<AvatarView>({.at = kLayout.avatar}, kLayout.avatarSide);
 }
 
 void PlayerPopup::setPlayer(const Player& player) {

@@ -7,32 +7,41 @@
 namespace sanvoria {
 namespace {
 
-constexpr engine::Point kAvatarAt{-240, -18};
-constexpr int kAvatarSide = 122;
+/// From the bar's centre.
+constexpr struct TopBarLayout {
+    engine::Point background{0, 30};
+    engine::Point avatar{-240, -18};
+    int avatarSide = 122;
+    engine::Size line{370, 45};
+    engine::Point name{21, 24};
+    engine::Point balance{81, -30.5F};
+    engine::Point add{170, -29};
+    engine::Size addSize{52, 52};
+} kLayout{};
 
 constexpr TextStyle lineStyle(std::string_view font, float size = 0) {
-    return {font, size, {370, 45}, engine::Align::Left, engine::VerticalAlign::Top};
+    return {font, size, kLayout.line, engine::Align::Left, engine::VerticalAlign::Top};
 }
 
 }  // namespace
 
 PlayerTopSprite::PlayerTopSprite() {
     loadSheets({"player_top"});
-    addPicture("main_top.png", {.at = {0, 30}});
+    addPicture("main_top.png", {.at = kLayout.background});
 
-    avatar_ = &add<AvatarView>({.at = kAvatarAt}, kAvatarSide);
+    avatar_ = &add<AvatarView>({.at = kLayout.avatar}, kLayout.avatarSide);
     setAvatarImage(picturePath(AvatarView::kOwnPicture));
-    addPicture("picture_cover.png", {.at = kAvatarAt, .z = 1});
+    addPicture("picture_cover.png", {.at = kLayout.avatar, .z = 1});
 
-    nameLabel_ = &addLabel("", lineStyle(kBoldFont, 32), {.at = {21, 24}});
-    balanceLabel_ = &add<AmountLabel>({.at = {81, -30.5F}}, lineStyle("fonts/main_balance.fnt"));
+    nameLabel_ = &addLabel("", lineStyle(kBoldFont, 32), {.at = kLayout.name});
+    balanceLabel_ = &add<AmountLabel>({.at = kLayout.balance}, lineStyle("fonts/main_balance.fnt"));
 
     addButton({.faces = buttonFaces("add"),
                .onPress =
                    [this] {
                        if (callback_) callback_();
                    },
-               .placement = {.at = {170, -29}, .size = {52, 52}}});
+               .placement = {.at = kLayout.add, .size = kLayout.addSize}});
 }
 
 void PlayerTopSprite::setBalance(std::int64_t amount, bool animated) {

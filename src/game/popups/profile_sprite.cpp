@@ -3,6 +3,7 @@
 #include "base/utf8.h"
 #include "game/core/translation.h"
 #include "game/platform/payment_manager.h"
+#include "game/popups/profile_layout.h"
 #include "game/web/picture_path.h"
 #include "rules/house_rules.h"
 
@@ -31,23 +32,23 @@ void ProfileSprite::setUpBatchNodes() {
 }
 
 void ProfileSprite::setUpLabels(Widget& page) {
-    page.addPicture(translatedPicture("your_name_title.png"), {.at = {0, 300}});
-    page.addPicture(translatedPicture("avatar_mode_title.png"), {.at = {0, 150}});
+    page.addPicture(translatedPicture("your_name_title.png"), {.at = kProfileLayout.nameTitle});
+    page.addPicture(translatedPicture("avatar_mode_title.png"), {.at = kProfileLayout.modeTitle});
     page.addPicture(translatedPicture("your_avatar_title.png"));
 }
 
 void ProfileSprite::setUpEditBox(Widget& page) {
-    constexpr Placement kPlace{.at = {0, 252}};
+    constexpr Placement kPlace{.at = kProfileLayout.nameBox};
     page.addPicture("editbox.png", kPlace).setTouchHandler({.ended = [this](const engine::Touch&) {
         askForName();
     }});
-    nameLabel_ = &page.addLabel("", {.size = 32, .box = {500, 32}, .color = kLemon}, kPlace);
+    nameLabel_ = &page.addLabel("", {.size = 32, .box = kProfileLayout.nameText, .color = kLemon}, kPlace);
 }
 
 void ProfileSprite::setUpAvatar(Widget& page) {
-    avatar_ = &page.add<AvatarView>({.at = {0, -95}}, 140);
+    avatar_ = &page.add<AvatarView>({.at = kProfileLayout.avatar}, kProfileLayout.avatarSide);
     Button more = pageButton({"more_button_off.png"}, 1);
-    more.placement = {.at = {120, -95}, .size = {82, 82}};
+    more.placement = {.at = kProfileLayout.moreButton, .size = kSmallButtonSize};
     page.addButton(std::move(more));
 }
 
@@ -55,7 +56,7 @@ void ProfileSprite::setUpButtons(Widget& page) {
     using enum Player::AvatarMode;
     modeMenu_ = &page.addRow({{buttonFaces("facebook"), [this] { setAvatarMode(FACEBOOK_AVATAR); }},
                               {translatedButtonFaces("system"), [this] { setAvatarMode(SYSTEM_AVATAR); }}},
-                             10, {.at = {0, 90}});
+                             kButtonGap, {.at = kProfileLayout.modeMenu});
 }
 
 void ProfileSprite::setUpMenu(Widget& page) {
@@ -66,9 +67,9 @@ void ProfileSprite::setUpMenu(Widget& page) {
                                   {.faces = buttonFaces("sign_in_with_apple"),
                                    .onPress = [] { PaymentManager::getInstance().loginApple(); },
                                    .placement = {.scale = 0.7F, .hidden = true}}},
-                                 10, {.at = kMainActionAt});
+                                 kButtonGap, {.at = kMainActionAt});
     linkedLabel_ = &page.addLabel(translated("You account has linked to facebook successfully."),
-                                  {.size = 28, .box = {539, 80}}, {.at = kMainActionAt});
+                                  {.size = 28, .box = kProfileLayout.linkedText}, {.at = kMainActionAt});
     page.addRow({reportingButton("back", kBack)}, 0, {.at = kBottomAt});
 }
 

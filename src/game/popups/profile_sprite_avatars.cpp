@@ -10,6 +10,7 @@
 #include "game/core/web_request.h"
 #include "game/platform/payment_manager.h"
 #include "game/popups/avatar_unlock_manager.h"
+#include "game/popups/profile_layout.h"
 #include "game/popups/profile_sprite.h"
 #include "game/widgets/popup_sprite.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kAvatarsPerPage = 15;
 constexpr int kFreeAvatars = 15;
-constexpr int kColumns = 3;
-constexpr float kCell = 140;
 
 constexpr int kAvatarsPerPrice = 5;
 constexpr std::array<std::int64_t, 11> kPrices{1'000'000,           10'000'000,         100'000'000,
@@ -48,19 +47,19 @@ void ProfileSprite::setUpAvatarMenus() {
         std::vector buttons{pageButton(buttonFaces("back"), number - 1)};
         if (end < AvatarView::kAvatarCount)
             buttons.push_back(pageButton({"more_button_off.png"}, number + 1));
-        page.addRow(std::move(buttons), 10, {.at = kBottomAt});
+        page.addRow(std::move(buttons), kButtonGap, {.at = kBottomAt});
     }
 }
 
 void ProfileSprite::addAvatarButton(Widget& page, int avatar) {
-    const auto [row, column] = std::div(avatar % kAvatarsPerPage, kColumns);
-    const engine::Point at{(column - 1) * kCell, 300 - row * kCell};
+    const auto& layout = kAvatarPagesLayout;
+    const auto [row, column] = std::div(avatar % kAvatarsPerPage, layout.columns);
+    const engine::Point at{(column - 1) * layout.cell, layout.top - row * layout.cell};
     avatarToggles_.push_back(&page.addButton({.faces = avatarFaces(avatar, false),
                                               .onPress = [this, avatar] { onAvatarButton(avatar); },
                                               .sound = nullptr,
-                                              .placement = {.at = at, .size = {kCell, kCell}}}));
-    locks_.push_back(
-        &page.addPicture("lock.png", {.at = at + engine::Point{55, -50}, .size = {40, 40}, .z = 1}));
+                                              .placement = {.at = at, .size = {layout.cell, layout.cell}}}));
+    locks_.push_back(&page.addPicture("lock.png", {.at = at + layout.lock, .size = layout.lockSize, .z = 1}));
 }
 
 void ProfileSprite::updateAvatarButtons() {

@@ -3,9 +3,15 @@
 #include "game/popups/seat_avatar.h"
 
 namespace sanvoria {
+namespace {
+
+/// The first row's centre, from the popup's: the others follow beneath it.
+constexpr engine::Point kFirstRowAt{0, 330};
+
+}  // namespace
 
 SeatRanking::SeatRanking(const std::vector<ChinesePokerPlayerSession>& rankedSeats) {
-    engine::Point at{0, 330};
+    engine::Point at = kFirstRowAt;
     for (const ChinesePokerPlayerSession& seat : rankedSeats) {
         auto& row = add<ResultPlayerSprite>({.at = at});
         rows_.push_back(&row);

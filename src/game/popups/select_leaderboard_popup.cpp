@@ -9,8 +9,16 @@ namespace sanvoria {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr engine::Point kFirstTrophyAt{-160, 305};
-constexpr engine::Size kCell{160, 180};
+
+/// From the popup's centre: a trophy for each city, its name beneath.
+constexpr struct LeaderboardChoiceLayout {
+    engine::Point firstTrophy{-160, 305};
+    engine::Size cell{160, 180};
+    engine::Size trophy{120, 134};
+    /// From the trophy's centre.
+    engine::Point name{0, -94};
+    float nameHeight = 36;
+} kLayout{};
 
 }  // namespace
 
@@ -28,13 +36,14 @@ void SelectLeaderboardPopup::setUpLeaderboardMenu() {
     for (int city = 0; city < poker::TableScheme::kCityCount; ++city) {
         Widget& page = *pages_.at(city / kCitiesPerPage);
         const auto [row, column] = std::div(city % kCitiesPerPage, kColumns);
-        const engine::Point at = kFirstTrophyAt + engine::Point{column * kCell.width, -row * kCell.height};
+        const engine::Point at =
+            kLayout.firstTrophy + engine::Point{column * kLayout.cell.width, -row * kLayout.cell.height};
         page.addLabel(translated(poker::kCities[city].name),
-                      {.size = 28, .box = {kCell.width, 36}, .color = kLemon},
-                      {.at = at - engine::Point{0, 94}});
+                      {.size = 28, .box = {kLayout.cell.width, kLayout.nameHeight}, .color = kLemon},
+                      {.at = at + kLayout.name});
         page.addButton({.faces = {base::format("trophy_%d.png", city)},
                         .onPress = [this, city] { report(kFirstCity + city); },
-                        .placement = {.at = at, .size = {120, 134}}});
+                        .placement = {.at = at, .size = kLayout.trophy}});
     }
 }
 
@@ -45,7 +54,7 @@ void SelectLeaderboardPopup::setUpBottomMenu() {
                       : Button{buttonFaces("back"), [this, page] { updatePage(page - 1); }}};
         const bool hasMore = page + 1 < pages_.size();
         if (hasMore) buttons.push_back({buttonFaces("more"), [this, page] { updatePage(page + 1); }});
-        pages_[page]->addRow(std::move(buttons), hasMore ? 10 : 0, {.at = kBottomAt});
+        pages_[page]->addRow(std::move(buttons), hasMore ? kButtonGap : 0, {.at = kBottomAt});
     }
 }
 

@@ -8,6 +8,14 @@
 namespace sanvoria {
 namespace {
 
+/// The heights of the groups of choices over the popup's centre.
+constexpr struct SettingsLayout {
+    float languages = 350;
+    float voiceOver = 140;
+    float soundEffects = -70;
+    float music = -220;
+} kLayout{};
+
 void stopMusic() {
     AudioManager::getInstance().stopBackgroundMusic();
 }
@@ -28,12 +36,12 @@ SettingsSprite::SettingsSprite() : ChoicePopup("settings_title.png") {
     loadSheets({"settings"});
     addButton({.faces = buttonFaces("back"),
                .onPress = [this] { onContinueButton(); },
-               .placement = {.at = kBottomAt, .size = {82, 82}}});
-    addLanguageChoices(350);
-    addVoiceChoices(140);
-    addChoices("sound_effect_title.png", -70, Wording::Translated,
+               .placement = {.at = kBottomAt, .size = kSmallButtonSize}});
+    addLanguageChoices(kLayout.languages);
+    addVoiceChoices(kLayout.voiceOver);
+    addChoices("sound_effect_title.png", kLayout.soundEffects, Wording::Translated,
                {{"off", settings.sound_effect_on, false}, {"on", settings.sound_effect_on, true}});
-    addChoices("background_music_title.png", -220, Wording::Translated,
+    addChoices("background_music_title.png", kLayout.music, Wording::Translated,
                {{"off", settings.background_music_on, false, stopMusic},
                 {"on", settings.background_music_on, true, startMusic}});
 }

@@ -14,7 +14,8 @@ TabbedPopup::TabbedPopup(std::string_view title, std::string_view actionStem, in
 }
 
 TabBar& TabbedPopup::addTabs(const std::vector<std::string_view>& stems, float x) {
-    return add<TabBar>({.at = {x, 334}, .z = 1}, stems, [this](std::size_t tab) { onToggleButton(tab); });
+    return add<TabBar>({.at = {x, TabBar::kPopupY}, .z = 1}, stems,
+                       [this](std::size_t tab) { onToggleButton(tab); });
 }
 
 }  // namespace sanvoria

@@ -11,6 +11,14 @@
 namespace sanvoria {
 namespace {
 
+/// From the popup's centre.
+constexpr struct WorldLeaderboardLayout {
+    float listHeight = 600;
+    engine::Size tab{187, 98};
+    /// The city's title, above the board's own where the screen has room.
+    engine::Point cityTitle{0, 497};
+} kLayout{};
+
 constexpr std::array kPeriods{&Leaderboard::last24Hours, &Leaderboard::last7Days, &Leaderboard::last30Days};
 
 bool isUsers(const Score& entry) {
@@ -20,7 +28,7 @@ bool isUsers(const Score& entry) {
 }  // namespace
 
 WorldLeaderboardPopup::WorldLeaderboardPopup(int board, int city) : board_(board), city_(city) {
-    setUpTableView(600);
+    setUpTableView(kLayout.listHeight);
     setUpToggles();
     setUpTitles();
 
@@ -36,13 +44,14 @@ void WorldLeaderboardPopup::setUpToggles() {
         period_ = tab;
         refresh();
     };
-    add<TabBar>({.at = {0, 334}, .z = 1},
+    add<TabBar>({.at = {0, TabBar::kPopupY}, .z = 1},
                 std::vector<std::string_view>{"last_24_hours", "last_7_days", "last_30_days"}, onTab,
-                engine::Size{187, 98}, /*sound=*/nullptr);
+                kLayout.tab, /*sound=*/nullptr);
 }
 
 void WorldLeaderboardPopup::setUpTitles() {
-    if (!Utils::smallerThan3To2()) addTitle(poker::cityNumbered(city_).titlePicture).setPosition({0, 497});
+    if (!Utils::smallerThan3To2())
+        addTitle(poker::cityNumbered(city_).titlePicture).setPosition(kLayout.cityTitle);
     addTitle("leaderboard_title.png");
 }
 

@@ -8,6 +8,19 @@
 namespace sanvoria {
 namespace {
 
+/// From the popup's centre.
+constexpr struct AskRewardLayout {
+    engine::Point chips{0, 20};
+    /// On the frame's corner.
+    engine::Point dismiss{281, 391};
+    engine::Size dismissSize{52, 52};
+    /// What a narrow screen keeps beside the corner's button.
+    float dismissMargin = 26;
+    engine::Point watch{0, -240};
+    engine::Point checkbox{0, -399};
+    engine::Point text{0, 230};
+} kLayout{};
+
 /// In the order of `Amount`.
 constexpr std::array kChipsPictures{"3k_chips.png", "100k_chips.png", "random_chips.png"};
 
@@ -16,17 +29,18 @@ constexpr std::array kChipsPictures{"3k_chips.png", "100k_chips.png", "random_ch
 AskRewardGraphSprite::AskRewardGraphSprite(Mode mode, const std::string& text) {
     loadSheets({"rewarded_video_4444"});
     addFrame();
-    chips_ = &addPicture(kChipsPictures.front(), {.at = {0, 20}});
+    chips_ = &addPicture(kChipsPictures.front(), {.at = kLayout.chips});
     if (mode == Mode::YES_NO) {
         // On the frame's corner, unless a narrow screen cuts that off.
-        const float x = std::min(281.0F, engine::Director::getInstance().visibleSize().width / 2 - 26);
-        dismissButton_ = &addButtonAt("no", kNo, {x, 391}, {52, 52});
-        addButtonAt("big_rewarded_video", kYes, {0, -240});
+        const float x = std::min(kLayout.dismiss.x, engine::Director::getInstance().visibleSize().width / 2 -
+                                                        kLayout.dismissMargin);
+        dismissButton_ = &addButtonAt("no", kNo, {x, kLayout.dismiss.y}, kLayout.dismissSize);
+        addButtonAt("big_rewarded_video", kYes, kLayout.watch);
     } else {
-        dismissButton_ = &addButtonAt("back", kNoTag, kBottomAt, {82, 82});
+        dismissButton_ = &addButtonAt("back", kNoTag, kBottomAt, kSmallButtonSize);
     }
-    checkbox_ = &add<Checkbox>({.at = {0, -399}, .hidden = true}, selected);
-    addLabel(text, {.size = 40, .box = {539, 776}}, {.at = {0, 230}});
+    checkbox_ = &add<Checkbox>({.at = kLayout.checkbox, .hidden = true}, selected);
+    addLabel(text, {.size = 40, .box = kMessageBox}, {.at = kLayout.text});
 }
 
 void AskRewardGraphSprite::setAmount(Amount amount) {

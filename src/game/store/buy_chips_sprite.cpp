@@ -27,6 +27,8 @@ constexpr std::array<TierLook, BuyChipsSprite::kTierCount> kTiers{{
     {PaymentType::Pack9, "tier_100_chips.png", true},
 }};
 
+/// From the row's centre.
+constexpr engine::Point kPictureAt{-96, 2};
 constexpr engine::Point kButtonAt{176, 0};
 constexpr std::string_view kEmptyButton = "buy_tier_empty";
 
@@ -46,7 +48,7 @@ PaymentType BuyChipsSprite::itemOf(Tier tier) {
 }
 
 BuyChipsSprite::BuyChipsSprite() {
-    picture_ = &add<engine::Sprite>({.at = {-96, 2}});
+    picture_ = &add<engine::Sprite>({.at = kPictureAt});
     addDivider();
     button_ = &addButton({.faces = buttonFaces(kEmptyButton),
                           .onPress =

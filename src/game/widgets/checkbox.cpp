@@ -3,6 +3,14 @@
 namespace sanvoria {
 namespace {
 
+/// From the centre of the line.
+constexpr struct CheckboxLayout {
+    engine::Point tick{-251, 0};
+    engine::Size tickSize{40, 40};
+    engine::Point caption{45, 0};
+    engine::Size captionBox{539, 40};
+} kLayout{};
+
 engine::ButtonFaces tickFaces(bool selected) {
     return selected ? engine::ButtonFaces{"selected.png", "unselected.png"}
                     : engine::ButtonFaces{"unselected.png", "selected.png"};
@@ -19,8 +27,9 @@ Checkbox::Checkbox(bool& selected)
                                update();
                            },
                        .sound = nullptr,
-                       .placement = {.at = {-251, 0}, .size = {40, 40}}})),
-      caption_(addLabel("", {.size = 30, .box = {539, 40}, .align = engine::Align::Left}, {.at = {45, 0}})) {}
+                       .placement = {.at = kLayout.tick, .size = kLayout.tickSize}})),
+      caption_(addLabel("", {.size = 30, .box = kLayout.captionBox, .align = engine::Align::Left},
+                        {.at = kLayout.caption})) {}
 
 void Checkbox::update() {
     tick_.setFaces(tickFaces(selected_));

@@ -8,12 +8,16 @@ namespace sanvoria {
 /// The base of every popup. It reports presses to its owner and never closes itself.
 class Popup : public PopupHost {
 public:
-    static constexpr engine::Point kFrameAt{0, -29};
+    static constexpr engine::Point kFrameAt = kPopupFrameCentre;
     static constexpr engine::Point kTitleAt{0, 434};
     static constexpr engine::Point kMainActionAt{0, -248};
     static constexpr engine::Point kBottomAt{0, -388};
     static constexpr engine::Size kFrameSize{622, 878};
     static constexpr engine::Size kTitleSize{618, 136};
+    /// The round buttons of a message's answers, and others of their kind.
+    static constexpr engine::Size kSmallButtonSize{82, 82};
+    /// Of a message's text, around the frame's centre.
+    static constexpr engine::Size kMessageBox{539, 776};
     /// A list that fills the frame, from the bottom button up to the title.
     static constexpr float kFullListBottom = -329;
     static constexpr float kFullListHeight = 712;

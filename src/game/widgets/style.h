@@ -15,6 +15,12 @@ inline constexpr engine::Point kWindowCentre{kWindow.width / 2, kWindow.height /
 
 /// Of every list in a popup, and of its rows.
 inline constexpr float kListWidth = 550;
+/// Between the buttons of a row.
+inline constexpr float kButtonGap = 10;
+/// The middle of a popup's frame, from the popup's centre.
+inline constexpr engine::Point kPopupFrameCentre{0, -29};
+/// The line at the foot of a list's row, from the row's centre.
+inline constexpr float kRowDividerY = -53.5F;
 
 inline constexpr std::string_view kNormalFont = "fonts/SourceHanSans-Normal.otf";
 inline constexpr std::string_view kBoldFont = "fonts/SourceHanSans-Bold.otf";

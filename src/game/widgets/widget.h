@@ -82,14 +82,14 @@ public:
     engine::Sprite& addPicture(std::string_view frame, const Placement& placement = {});
     engine::Label& addLabel(std::string_view text, const TextStyle& style, const Placement& placement = {});
     /// The line at the foot of a list's row.
-    void addDivider(float y = -53.5F);
+    void addDivider(float y = kRowDividerY);
     engine::MenuItem& addButton(Button button);
     /// Buttons side by side, or one above the other, centred on the placement.
     engine::Menu& addRow(std::vector<Button> buttons, float gap, const Placement& placement);
     engine::Menu& addColumn(std::vector<Button> buttons, float gap, const Placement& placement);
 
     /// At most one at a time. The default place is the middle of a popup's frame.
-    void showSpinner(const Placement& placement = {.at = {0, -29}, .z = 5});
+    void showSpinner(const Placement& placement = {.at = kPopupFrameCentre, .z = 5});
     void hideSpinner();
     bool isSpinning() const { return spinner_ != nullptr; }
 
