@@ -25,6 +25,7 @@ protected:
         game.passGate();
         user().player_id = 7;
         user().balance = 50'000'000;
+        user().avatar_index = 0;  // A guest's is drawn at random, and a chosen avatar has other pictures.
         game.platform().facebookLogsIn = true;
         game.platform().facebookId = "fb7";
         game.platform().facebookAccessToken = "first token";
