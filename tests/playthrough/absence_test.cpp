@@ -78,6 +78,7 @@ TEST_F(Absence, ADealWhoseMomentToSettleHasPassedIsSettledAtOnce) {
     stayAwayUntil(Phase::CloseBanker, 0, 20);
     game.run(1);
     EXPECT_EQ(game.services().count("settle-amount"), 1U);
+    EXPECT_FALSE(game.sees("cardBackground.png")) << "every hand is open by now, the banker's too";
 }
 
 TEST_F(Absence, TheCardsStillGoInBeforeTheServiceStopsWaiting) {

@@ -140,7 +140,7 @@ private:
     void askForArrangement();
     void onCloseBanker();
     void onOpenBanker();
-    /// Once a deal. Unless the opening is announced, the hand shows at once and without a word.
+    /// Once a deal. Unless the opening is announced, the hand shows whole at once and without a word.
     void openBankerHand(bool announced);
     /// Every hand that the table has opened by its current state.
     void showOpenedHands();
@@ -240,7 +240,9 @@ private:
     Countdown savedProgress_;
     int shownDeal_ = game_.game_index;
     bool betTimerStarted_ = false;
-    bool bankerOpened_ = false;
+    /// The banker's hand is opened once a deal.
+    enum class BankerHand { Closed, Opening, Open };
+    BankerHand bankerHand_ = BankerHand::Closed;
     bool bannerShown_ = false;
     // The end of a game.
     bool endOfGameShown_ = false;

@@ -139,7 +139,7 @@ void GameScene::onCloseBanker() {
     removeProgressSprite();
     updateCards();
     setFansVisible(true);
-    bankerOpened_ = false;
+    bankerHand_ = BankerHand::Closed;
 
     for (const SeatView& view : seatViews()) {
         view.bet.setVisible(false);
@@ -160,15 +160,18 @@ void GameScene::onOpenBanker() {
 
 void GameScene::openBankerHand(bool announced) {
     const Seat* banker = game_.banker();
-    if (!banker || std::exchange(bankerOpened_, true)) return;
+    if (!banker) return;
     CardSprite& fan = seatView(game_.banker_position).fan;
-    const bool isNatural = banker->natural_type != poker::NaturalType::NO_NATURAL;
     if (!announced) {
-        fan.setState(CardSprite::State::FACE_UP);
-        if (isNatural || !banker->is_mis_set) return fan.setNaturalType(banker->natural_type);
-        return fan.setBar(CardSprite::Bar::MIS_SET_BAR);
+        // Also when the opening has not ended yet, as after a time in the background.
+        if (std::exchange(bankerHand_, BankerHand::Open) == BankerHand::Open) return;
+        return fan.showOpened(banker->natural_type, banker->is_mis_set, banker->cards);
     }
-    if (isNatural) return fan.openNaturalType(banker->natural_type, banker->cards);
+    if (bankerHand_ != BankerHand::Closed) return;
+    bankerHand_ = BankerHand::Opening;
+    if (banker->natural_type != poker::NaturalType::NO_NATURAL) {
+        return fan.openNaturalType(banker->natural_type, banker->cards);
+    }
     if (banker->is_mis_set) return fan.openMisSet(banker->cards);
     fan.openCards(banker->cards);
 }

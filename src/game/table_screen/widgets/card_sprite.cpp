@@ -146,6 +146,19 @@ void CardSprite::openMisSet(poker::CardList cards) {
     openAtOnce(Bar::MIS_SET_BAR, std::move(cards), "mis_set.mp3");
 }
 
+void CardSprite::showOpened(poker::NaturalType natural, bool isMisSet, poker::CardList cards) {
+    stopAllActions();
+    state_ = State::FACE_UP;
+    cards_ = std::move(cards);
+    bar_ = barFromNaturalType(natural);
+    if (bar_ == Bar::NO_BAR && isMisSet) bar_ = Bar::MIS_SET_BAR;
+    update();
+    // Opened row by row, each row names its hand.
+    if (bar_ == Bar::NO_BAR) {
+        for (std::size_t row = 0; row < kCardRows.size(); ++row) showHandType(row);
+    }
+}
+
 void CardSprite::announceBanker(engine::Action opening) {
     const bool isMandarin = Session::getInstance().settings.voice_over == Settings::VoiceOver::MANDARIN;
     run(engine::sequence(

@@ -33,6 +33,8 @@ public:
     void openCards(poker::CardList cards);
     void openNaturalType(poker::NaturalType natural, poker::CardList cards);
     void openMisSet(poker::CardList cards);
+    /// The banker's hand as its opening leaves it, at once and without a word. An opening under way ends.
+    void showOpened(poker::NaturalType natural, bool isMisSet, poker::CardList cards);
 
     static std::string filenameFromBar(Bar bar);
 
