@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "rules/arrangement.h"
@@ -16,11 +15,12 @@ namespace poker {
 class Strength {
 public:
     constexpr Strength(PokerHand type, const RankSets& ranks) {
-        const Deciding& deciding = kDeciding[static_cast<std::size_t>(type)];
-        const RankMask singles = ranks.atLeast(1) & deciding.singles;
+        // A hand that holds a rank three or four times is compared by that rank alone; any other by its
+        // pairs, if any, and then by every rank.
+        const RankMask threes = ranks.atLeast(3);
+        const RankMask groups = threes != 0 ? threes : ranks.atLeast(2);
+        const RankMask singles = threes != 0 ? 0 : ranks.atLeast(1);
         const RankMask lowAce = singles == RankSets::lowAceRun(kHandSize) ? kLowAceBit : 0;
-        // Of five cards, those held three times are those held four times where there are any.
-        const RankMask groups = (ranks.atLeast(2) & deciding.pairs) | (ranks.atLeast(3) & deciding.threes);
         value_ = static_cast<std::uint32_t>(type) << kTypeShift | groups << kGroupShift | singles | lowAce;
     }
 
@@ -54,29 +54,6 @@ public:
 private:
     static constexpr int kGroupShift = 14;
     static constexpr int kTypeShift = 28;
-
-    /// Which ranks a type compares, as masks rather than as tests: a hand's type is no guess for a branch.
-    struct Deciding {
-        RankMask pairs;    ///< Whether the ranks held twice decide first,
-        RankMask threes;   ///< or those held three or four times.
-        RankMask singles;  ///< Whether every rank decides next.
-    };
-
-    static constexpr RankMask kAll = kEveryRank;
-
-    /// Every card of a high card, a flush or a straight; the pairs, then every card; only the three of a
-    /// three or a full house, and only the four.
-    static constexpr std::array<Deciding, kPokerHandCount> kDeciding{{
-        {0, 0, kAll},     // ZITCH
-        {kAll, 0, kAll},  // ONE_PAIR
-        {kAll, 0, kAll},  // TWO_PAIRS
-        {0, kAll, 0},     // THREE_OF_A_KIND
-        {0, 0, kAll},     // STRAIGHT
-        {0, 0, kAll},     // FLUSH
-        {0, kAll, 0},     // FULL_HOUSE
-        {0, kAll, 0},     // FOUR_OF_A_KIND
-        {0, 0, kAll},     // STRAIGHT_FLUSH
-    }};
 
     std::uint32_t value_ = 0;
 };
