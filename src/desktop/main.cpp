@@ -19,7 +19,7 @@ int fail(std::string_view reason) {
 }
 
 void play(const desktop::Options& options) {
-    const desktop::Termination termination(engine::closeWindow);
+    const desktop::Termination termination(engine::windowCloser());
     base::setVerbose(options.verbose);
     base::Diagnostics::setEnabled(options.verbose);
     const desktop::Installation installation(options);

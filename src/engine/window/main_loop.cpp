@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -19,6 +20,9 @@ namespace {
 
 // Pacing only: it must not jump when the wall clock is set.
 using Pace = std::chrono::steady_clock;
+
+/// By a closer, from any thread.
+std::atomic<bool> closeAsked = false;
 
 Key keyOf(const SDL_Keysym& key) {
     switch (key.sym) {
@@ -55,6 +59,7 @@ public:
             if (director_.isLoopRunning()) runFrame();
             waitForNextFrame();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (closeAsked) director_.quit();
         }
     }
 
@@ -170,9 +175,11 @@ void runInWindow(Application& application, Size screenSize) {
     MainLoop(application).run();
 }
 
-void closeWindow() {
-    SDL_Event quit{.type = SDL_QUIT};
-    SDL_PushEvent(&quit);
+std::function<void()> windowCloser() {
+    return [mainThread = MainThread::getInstance().handle()] {
+        closeAsked = true;
+        mainThread.post([] {});  // Wakes a loop that sleeps.
+    };
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -9,7 +11,8 @@ namespace engine {
 /// Throws `std::runtime_error` when the launch fails.
 void runInWindow(Application& application, Size screenSize);
 
-/// Closes the window as its close button does; from any thread. Does nothing before the window opens.
-void closeWindow();
+/// Something that closes the window as its close button does, from any thread, also before the window opens.
+/// Made on the main thread.
+std::function<void()> windowCloser();
 
 }  // namespace engine
