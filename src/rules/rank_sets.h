@@ -29,27 +29,32 @@ constexpr int highestRank(RankMask ranks) {
 }
 
 /// How often each rank occurs among a few cards, as three rank sets that count in binary: a rank's count is
-/// its bit in `ones_`, plus twice its bit in `twos_`, plus four times its bit in `fours_`. Five cards are
-/// added as two full adders of sets, so that no card waits for the one before it. The suits are kept apart,
-/// as the suit that every card shares.
+/// its bit in `ones_`, plus twice its bit in `twos_`, plus four times its bit in `fours_`. Three or five
+/// cards are added as full adders of sets, so that no card waits for the one before it. The suits are kept
+/// apart, as the suit that every card shares.
 class RankSets {
 public:
     constexpr RankSets() = default;
 
     template <std::size_t Count>
     constexpr explicit RankSets(std::span<const CardCode, Count> cards) {
-        if constexpr (Count == 5) {
-            const auto [r0, r1, r2, r3, r4] = std::array{rankOf(cards[0]), rankOf(cards[1]), rankOf(cards[2]),
-                                                         rankOf(cards[3]), rankOf(cards[4])};
-            // Three sets make a sum and a carry; the sum and two more, another.
+        if constexpr (Count == 3 || Count == 5) {
+            // Three sets make a sum and a carry; for five cards, the sum and two more another.
+            const RankMask r0 = rankOf(cards[0]), r1 = rankOf(cards[1]), r2 = rankOf(cards[2]);
             const RankMask sum = r0 ^ r1 ^ r2, carry = (r0 & r1) | (r2 & (r0 ^ r1));
-            const RankMask carry2 = (sum & r3) | (r4 & (sum ^ r3));
-            ones_ = sum ^ r3 ^ r4;
-            twos_ = carry ^ carry2;
-            fours_ = carry & carry2;
+            suits_ = suitOf(cards[0]) & suitOf(cards[1]) & suitOf(cards[2]);
+            if constexpr (Count == 5) {
+                const RankMask r3 = rankOf(cards[3]), r4 = rankOf(cards[4]);
+                const RankMask carry2 = (sum & r3) | (r4 & (sum ^ r3));
+                ones_ = sum ^ r3 ^ r4;
+                twos_ = carry ^ carry2;
+                fours_ = carry & carry2;
+                suits_ &= suitOf(cards[3]) & suitOf(cards[4]);
+            } else {
+                ones_ = sum;
+                twos_ = carry;
+            }
             matches_ = fewRanks(atLeast(2)) + 2 * fewRanks(atLeast(3)) + 3 * fewRanks(atLeast(4));
-            suits_ =
-                suitOf(cards[0]) & suitOf(cards[1]) & suitOf(cards[2]) & suitOf(cards[3]) & suitOf(cards[4]);
         } else {
             for (const CardCode code : cards) add(code);
         }
