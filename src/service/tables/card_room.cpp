@@ -14,6 +14,17 @@ namespace {
 /// Time stamps are reserved by the batch, to spare the database a write for every change.
 constexpr std::int64_t kStampsPerBatch = 600;
 
+/// The ids that a caller asks to avoid, looked up quickly however many he names.
+class Avoided {
+public:
+    explicit Avoided(std::vector<TableId> ids) : ids_(std::move(ids)) { std::ranges::sort(ids_); }
+
+    bool contains(TableId id) const { return std::ranges::binary_search(ids_, id); }
+
+private:
+    std::vector<TableId> ids_;
+};
+
 }  // namespace
 
 CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
@@ -67,11 +78,9 @@ std::vector<const Table*> CardRoom::runningTables(int schemeId) const {
 }
 
 TableId CardRoom::choose(UserId user, int schemeId, const std::vector<TableId>& excepted) {
-    std::vector<TableId> avoided = excepted;
-    std::ranges::sort(avoided);
-    const auto isAvoided = [&](TableId id) { return std::ranges::binary_search(avoided, id); };
+    const Avoided avoided(excepted);
     const auto fits = [&](const Table& table) {
-        return table.scheme().id == schemeId && !isAvoided(table.id());
+        return table.scheme().id == schemeId && !avoided.contains(table.id());
     };
 
     if (const Table* own = tableHosting(user); own && fits(*own)) return own->id();
@@ -81,7 +90,7 @@ TableId CardRoom::choose(UserId user, int schemeId, const std::vector<TableId>& 
     }
     for (auto idle = idle_.lower_bound({schemeId, 0}); idle != idle_.end() && idle->first == schemeId;
          ++idle) {
-        if (isAvoided(idle->second)) continue;
+        if (avoided.contains(idle->second)) continue;
         keep(idle->second, base::now());
         return idle->second;
     }
@@ -89,8 +98,9 @@ TableId CardRoom::choose(UserId user, int schemeId, const std::vector<TableId>& 
 }
 
 TableId CardRoom::open(int schemeId, const std::vector<TableId>& excepted) {
+    const Avoided avoided(excepted);
     TableId id = lastId_ + 1;
-    while (std::ranges::count(excepted, id) > 0) ++id;
+    while (avoided.contains(id)) ++id;
     database_.transaction([&] {
         database_.run("INSERT INTO card_tables VALUES (?, ?, 0)", {id, schemeId});
         database_.run("UPDATE table_numbering SET last_id = ?", {id});
