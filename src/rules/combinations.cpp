@@ -85,11 +85,8 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
 void Combinations::analyse(Cards cards, PokerHand weakestKept) {
     if (cards.size() > kMostCards) throw std::length_error("more than thirteen cards");
     count_ = std::ranges::copy(cards, cards_.begin()).out - cards_.begin();
-    file(weakestKept, [](const RankSets& four, CardCode fifth, Positions) {
-        RankSets five = four;
-        five.add(fifth);
-        return five.handType();
-    });
+    file(weakestKept,
+         [](const RankSets& four, CardCode fifth, Positions) { return four.handTypeWith(fifth); });
 }
 
 void Combinations::analyseWithin(const Combinations& whole, Positions positions, PokerHand weakestKept) {

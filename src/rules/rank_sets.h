@@ -85,28 +85,18 @@ public:
 
     /// Whether the cards are `length` ranks in a row, each held once, with the Ace at either end but never
     /// inside.
-    constexpr bool isRun(int length) const {
-        const RankMask ranks = atLeast(1);
-        const RankMask run = (RankMask{1} << length) - 1;
-        return ranks == std::uint64_t{run} << std::countr_zero(ranks) || ranks == lowAceRun(length);
-    }
+    constexpr bool isRun(int length) const { return isRunOf(atLeast(1), length); }
 
-    /// The type that equal ranks alone give. Each pattern has its own count of matching couples: one for a
-    /// pair, three for a three, six for a four, and so two for two pairs and four for a full house.
-    constexpr PokerHand pattern() const {
-        return kByMatches[std::min<std::size_t>(static_cast<std::size_t>(matches_), kByMatches.size() - 1)];
-    }
+    /// The type that equal ranks alone give.
+    constexpr PokerHand pattern() const { return patternOf(matches_); }
 
     /// The type of five cards.
-    constexpr PokerHand handType() const {
-        // Both tests and the pattern are always worked out, and one is picked: which of them decides a random
-        // hand cannot be foreseen.
-        using enum PokerHand;
-        static_assert(static_cast<int>(STRAIGHT_FLUSH) == static_cast<int>(STRAIGHT) + 4 &&
-                      static_cast<int>(FLUSH) == static_cast<int>(STRAIGHT) + 1);
-        const int run = isRun(5), suited = isOneSuit();
-        const int special = static_cast<int>(STRAIGHT) + suited * (1 + 3 * run);
-        return static_cast<PokerHand>((run | suited) != 0 ? special : static_cast<int>(pattern()));
+    constexpr PokerHand handType() const { return typeOf(isRun(5), isOneSuit(), matches_); }
+
+    /// The type of these four cards and a fifth, without adding it.
+    constexpr PokerHand handTypeWith(CardCode fifth) const {
+        const RankMask rank = rankOf(fifth);
+        return typeOf(isRunOf(atLeast(1) | rank, 5), (suits_ & suitOf(fifth)) != 0, matches_ + countOf(rank));
     }
 
     /// A-2-3-4-5 for five cards, A-2-3 for three, with the Ace high.
@@ -137,6 +127,27 @@ private:
     }
     static constexpr std::uint32_t suitOf(CardCode code) {
         return kCards[static_cast<std::uint32_t>(code) % kCards.size()].suit;
+    }
+
+    static constexpr bool isRunOf(RankMask ranks, int length) {
+        const RankMask run = (RankMask{1} << length) - 1;
+        return ranks == std::uint64_t{run} << std::countr_zero(ranks) || ranks == lowAceRun(length);
+    }
+
+    /// Each pattern has its own count of matching couples: one for a pair, three for a three, six for a four,
+    /// and so two for two pairs and four for a full house.
+    static constexpr PokerHand patternOf(int matches) {
+        return kByMatches[std::min<std::size_t>(static_cast<std::size_t>(matches), kByMatches.size() - 1)];
+    }
+
+    static constexpr PokerHand typeOf(bool run, bool suited, int matches) {
+        // Both tests and the pattern are always worked out, and one is picked: which of them decides a random
+        // hand cannot be foreseen.
+        using enum PokerHand;
+        static_assert(static_cast<int>(STRAIGHT_FLUSH) == static_cast<int>(STRAIGHT) + 4 &&
+                      static_cast<int>(FLUSH) == static_cast<int>(STRAIGHT) + 1);
+        const int special = static_cast<int>(STRAIGHT) + suited * (1 + 3 * run);
+        return static_cast<PokerHand>(run || suited ? special : static_cast<int>(patternOf(matches)));
     }
 
     /// How many cards hold this rank already: as many as a new card of it matches.
