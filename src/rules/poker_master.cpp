@@ -14,14 +14,18 @@ namespace poker {
 namespace {
 
 CardList joined(Cards first, Cards second) {
-    CardList cards(first.begin(), first.end());
+    CardList cards;
+    cards.reserve(first.size() + second.size());
+    cards.insert(cards.end(), first.begin(), first.end());
     cards.insert(cards.end(), second.begin(), second.end());
     return cards;
 }
 
-/// Empties both hands into one list, highest card first.
+/// Empties both hands into one list, highest card first. The hands keep their room for the cards dealt back.
 CardList pool(CardList& front, CardList& middle) {
-    CardList cards = joined(std::exchange(front, {}), std::exchange(middle, {}));
+    CardList cards = joined(front, middle);
+    front.clear();
+    middle.clear();
     Poker::arrangeByNumberBigFirst(cards);
     return cards;
 }
