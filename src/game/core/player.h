@@ -13,6 +13,9 @@ struct Player {
         FACEBOOK_AVATAR = 1,  ///< The picture at `picture_url`.
     };
 
+    /// The avatars numbered below this are everyone's; the others are unlocked with chips.
+    static constexpr int kFreeAvatars = 15;
+
     /// The user's id until the game service has given one.
     static constexpr int kGuestId = 101;
 

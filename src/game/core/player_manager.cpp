@@ -15,7 +15,6 @@
 namespace sanvoria {
 namespace {
 
-constexpr int kFreeAvatars = 15;
 constexpr std::int64_t kGuestBalance = poker::kStartingChips;
 
 struct Robot {
@@ -133,7 +132,7 @@ void PlayerManager::save() const {
 void PlayerManager::setUpDefaultPlayers() {
     for (const auto& [name, occupation, id, balance, minBet, maxBet] : kRobots)
         players.emplace_back(name, occupation, id, id, balance, /*canTranslate=*/true, "", minBet, maxBet);
-    players.emplace_back("Player", "", Player::kGuestId, arc4random() % kFreeAvatars, kGuestBalance);
+    players.emplace_back("Player", "", Player::kGuestId, arc4random() % Player::kFreeAvatars, kGuestBalance);
 }
 
 Player PlayerManager::findAccount() const {

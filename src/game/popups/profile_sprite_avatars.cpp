@@ -18,7 +18,6 @@ namespace sanvoria {
 namespace {
 
 constexpr int kAvatarsPerPage = 15;
-constexpr int kFreeAvatars = 15;
 
 constexpr int kAvatarsPerPrice = 5;
 constexpr std::array<std::int64_t, 11> kPrices{1'000'000,           10'000'000,         100'000'000,
@@ -28,7 +27,7 @@ constexpr std::array<std::int64_t, 11> kPrices{1'000'000,           10'000'000, 
 
 bool isLocked(int avatar) {
     const auto& unlocked = PlayerManager::getInstance().bag.unlocked_avatar_indices;
-    return avatar >= kFreeAvatars && std::ranges::find(unlocked, avatar) == unlocked.end();
+    return avatar >= Player::kFreeAvatars && std::ranges::find(unlocked, avatar) == unlocked.end();
 }
 
 engine::ButtonFaces avatarFaces(int avatar, bool chosen) {
@@ -78,7 +77,7 @@ void ProfileSprite::onAvatarButton(int avatar) {
 }
 
 void ProfileSprite::popAskBuyAvatar(int avatar) {
-    const std::int64_t price = kPrices.at((avatar - kFreeAvatars) / kAvatarsPerPrice);
+    const std::int64_t price = kPrices.at((avatar - Player::kFreeAvatars) / kAvatarsPerPrice);
     avatarToggles_[avatar]->setFaces(avatarFaces(avatar, true));
     popQuestion(Tag::AskBuyAvatar,
                 translated("Do you confirm to unlock this avatar?", Utils::convertToDollar(price)),
