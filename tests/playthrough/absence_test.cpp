@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/translation.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
 #include "game/table_screen/widgets/progress_sprite.h"
 #include "game/table_screen/widgets/set_up_card_sprite.h"
@@ -70,6 +71,15 @@ TEST_F(Absence, ABetOnTheTableIsConfirmedWhenTheCountdownRunsOut) {
         game.waitFor<ChipMenuSprite>();
     }
     EXPECT_EQ(game.services().count("confirm-bet"), 2U);
+}
+
+TEST_F(Absence, ABetLeftOnTheTableIsNotSentOnceTheServiceHasPlacedOne) {
+    game.tap("chip_100");
+    stayAwayUntil(Phase::CloseBanker, 0, 1);
+    game.run(5);
+    EXPECT_EQ(game.services().count("confirm-bet"), 0U);
+    EXPECT_FALSE(game.seesText(translated("Network problem message")));
+    EXPECT_EQ(player.seat().bet, 50);
 }
 
 TEST_F(Absence, ADealWhoseMomentToSettleHasPassedIsSettledAtOnce) {

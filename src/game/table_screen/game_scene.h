@@ -114,6 +114,8 @@ private:
     /// Of the betting or the arranging, by the service's clock.
     /// None when the service has not said when the phase began.
     std::optional<int> secondsLeftInPhase() const;
+    /// Whether the service has stopped waiting for the user's bet or cards, and has placed them for him.
+    bool serviceHasPlayedForUser() const;
     /// For a user who has not seen the phase begin.
     void showTimeLeft();
     /// A countdown stands still in the background, but the service's time does not. Each that is shown

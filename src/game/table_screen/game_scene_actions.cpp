@@ -174,10 +174,7 @@ void GameScene::setUpSetUpCard() {
 void GameScene::onSetUpCardButton(SetUpCardSprite& layer) {
     savedProgress_ = {layer.progressSprite->elapsed, layer.progressSprite->target};
     closeLayer(layer);
-    // When the service has stopped waiting, it has played the cards for the user.
-    constexpr int kServiceGraceSeconds = 10;
-    const auto left = secondsLeftInPhase();
-    if (game_.state != State::SET_UP_CARD || (left && *left <= -kServiceGraceSeconds)) return;
+    if (game_.state != State::SET_UP_CARD || serviceHasPlayedForUser()) return;
     client_.setUpCards(user_.player_id, layer.declaredNatural, layer.cards);
     performSetUpCards(user_.player_id, layer.declaredNatural, layer.cards);
 }

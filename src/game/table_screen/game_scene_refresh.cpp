@@ -179,6 +179,13 @@ std::optional<int> GameScene::secondsLeftInPhase() const {
     return Utils::intFromInt64(length - *into);
 }
 
+bool GameScene::serviceHasPlayedForUser() const {
+    const poker::TimedTurn turn = game_.state == State::WAIT_BET ? poker::kBetting : poker::kArranging;
+    // The device's copy of the table may be old; the service's clock then knows better.
+    const auto age = std::max(client_.phaseAge(), static_cast<float>(client_.secondsIntoPhase().value_or(0)));
+    return age >= static_cast<float>(turn.servedSeconds());
+}
+
 void GameScene::showTimeLeft() {
     // A full countdown would be a guess.
     if (const auto left = secondsLeftInPhase(); left && *left > 0) setUpProgressSprite(*left, 0);

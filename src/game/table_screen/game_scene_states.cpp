@@ -97,7 +97,7 @@ void GameScene::askForBet() {
 
 void GameScene::onBetTimeout() {
     const Seat* own = client_.playerSession();
-    if (game_.state == State::WAIT_BET && own && own->bet > 0) {
+    if (game_.state == State::WAIT_BET && own && own->bet > 0 && !serviceHasPlayedForUser()) {
         confirmBet(std::max(own->bet, game_.tableScheme.minBet));
     }
 }
