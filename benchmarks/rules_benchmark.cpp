@@ -75,7 +75,9 @@ void overRandomCards(benchmark::State& state, std::size_t cardsEach, auto work) 
     const double each = (processorSeconds() - start) / static_cast<double>(calls);
     state.counters["allocations"] =
         static_cast<double>(support::allocationCount() - allocations) / static_cast<double>(calls);
-    state.counters["floors"] = each / ((floorBefore + floorSeconds(kFloorCalls)) / 2);
+    const double floor = (floorBefore + floorSeconds(kFloorCalls)) / 2;
+    state.counters["floorNs"] = floor * 1e9;
+    state.counters["floors"] = each / floor;
 }
 
 void ClassifyFiveCards(benchmark::State& state) {
