@@ -54,7 +54,10 @@ public:
                 ones_ = sum;
                 twos_ = carry;
             }
-            matches_ = fewRanks(atLeast(2)) + 2 * fewRanks(atLeast(3)) + 3 * fewRanks(atLeast(4));
+            // A pair matches once, a three three times and a four six times; five cards hold at most two
+            // ranks twice or three times, one three and one four.
+            const int pairsOrThrees = (twos_ != 0) + ((twos_ & (twos_ - 1)) != 0);
+            matches_ = pairsOrThrees + 2 * ((ones_ & twos_) != 0) + 6 * (fours_ != 0);
         } else {
             for (const CardCode code : cards) add(code);
         }
@@ -154,9 +157,6 @@ private:
     constexpr int countOf(RankMask rank) const {
         return ((ones_ & rank) != 0) + 2 * ((twos_ & rank) != 0) + 4 * ((fours_ & rank) != 0);
     }
-
-    /// How many ranks a set holds that has at most two, as the sets of five cards above the first do.
-    static constexpr int fewRanks(RankMask ranks) { return (ranks != 0) + ((ranks & (ranks - 1)) != 0); }
 
     RankMask ones_ = 0;
     RankMask twos_ = 0;
