@@ -4,8 +4,6 @@
 #include <bit>
 #include <stdexcept>
 
-#include "rules/rank_sets.h"
-
 namespace poker {
 namespace {
 
@@ -37,20 +35,20 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
     const std::size_t n = count_;
     for (std::size_t a = 0; a + 5 <= n; ++a) {
         RankSets ranksA;
-        ranksA.add(cards_[a]);
+        ranksA.add(faces_[a]);
         for (std::size_t b = a + 1; b + 4 <= n; ++b) {
             RankSets ranksB = ranksA;
-            ranksB.add(cards_[b]);
+            ranksB.add(faces_[b]);
             for (std::size_t c = b + 1; c + 3 <= n; ++c) {
                 RankSets ranksC = ranksB;
-                ranksC.add(cards_[c]);
+                ranksC.add(faces_[c]);
                 for (std::size_t d = c + 1; d + 2 <= n; ++d) {
                     RankSets ranksD = ranksC;
-                    ranksD.add(cards_[d]);
+                    ranksD.add(faces_[d]);
                     const auto fourBits = static_cast<Positions>(bitOf(a) | bitOf(b) | bitOf(c) | bitOf(d));
                     for (std::size_t e = d + 1; e < n; ++e) {
                         const auto positions = static_cast<Positions>(fourBits | bitOf(e));
-                        const PokerHand type = typeOf(ranksD, cards_[e], positions);
+                        const PokerHand type = typeOf(ranksD, faces_[e], positions);
                         typeAt_[positions] = static_cast<std::uint8_t>(type);
                         types |= 1u << indexOf(type);
                         // Counted rather than branched on: whether a random hand is kept cannot be foreseen.
@@ -85,8 +83,9 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
 void Combinations::analyse(Cards cards, PokerHand weakestKept) {
     if (cards.size() > kMostCards) throw std::length_error("more than thirteen cards");
     count_ = std::ranges::copy(cards, cards_.begin()).out - cards_.begin();
+    std::ranges::transform(cards, faces_.begin(), RankSets::faceOf);
     file(weakestKept,
-         [](const RankSets& four, CardCode fifth, Positions) { return four.handTypeWith(fifth); });
+         [](const RankSets& four, RankSets::Face fifth, Positions) { return four.handTypeWith(fifth); });
 }
 
 void Combinations::analyseWithin(const Combinations& whole, Positions positions, PokerHand weakestKept) {
@@ -96,9 +95,10 @@ void Combinations::analyseWithin(const Combinations& whole, Positions positions,
     for (std::size_t position = 0; position < whole.count_; ++position) {
         if ((positions & bitOf(position)) == 0) continue;
         cards_[count_] = whole.cards_[position];
+        faces_[count_] = whole.faces_[position];
         wholeBits[count_++] = bitOf(position);
     }
-    file(weakestKept, [&](const RankSets&, CardCode, Positions own) {
+    file(weakestKept, [&](const RankSets&, RankSets::Face, Positions own) {
         Positions inWhole = 0;
         for (; own != 0; own &= static_cast<Positions>(own - 1))
             inWhole |= wholeBits[static_cast<std::size_t>(std::countr_zero(own))];

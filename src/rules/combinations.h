@@ -8,6 +8,7 @@
 
 #include "rules/arrangement.h"
 #include "rules/poker_hand.h"
+#include "rules/rank_sets.h"
 
 namespace poker {
 
@@ -66,6 +67,8 @@ private:
     Positions positionsOfCards(Cards cards) const;
 
     std::array<CardCode, kMostCards> cards_{};
+    /// What each card brings to a hand, looked up once.
+    std::array<RankSets::Face, kMostCards> faces_{};
     std::size_t count_ = 0;
     Types occurs_;
     /// The type of the combination at each set of positions that has five. Only those of the last analysis

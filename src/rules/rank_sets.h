@@ -34,6 +34,17 @@ constexpr int highestRank(RankMask ranks) {
 /// apart, as the suit that every card shares.
 class RankSets {
 public:
+    /// What a card brings: its rank, and its suit as one of four bits.
+    struct Face {
+        RankMask rank;
+        std::uint32_t suit;
+    };
+
+    /// A code outside the deck reads as a card of the deck, whichever.
+    static constexpr Face faceOf(CardCode code) {
+        return kFaces[static_cast<std::uint32_t>(code) % kFaces.size()];
+    }
+
     constexpr RankSets() = default;
 
     template <std::size_t Count>
@@ -63,15 +74,15 @@ public:
         }
     }
 
-    /// A code outside the deck reads as a card of the deck, whichever.
-    constexpr void add(CardCode code) {
-        const RankMask rank = rankOf(code);
-        matches_ += countOf(rank);
-        const RankMask carry = ones_ & rank;
-        ones_ ^= rank;
+    constexpr void add(CardCode code) { add(faceOf(code)); }
+
+    constexpr void add(Face face) {
+        matches_ += countOf(face.rank);
+        const RankMask carry = ones_ & face.rank;
+        ones_ ^= face.rank;
         fours_ |= twos_ & carry;
         twos_ ^= carry;
-        suits_ &= suitOf(code);
+        suits_ &= face.suit;
     }
 
     /// The ranks held at least `count` times, 1 to 4.
@@ -97,9 +108,9 @@ public:
     constexpr PokerHand handType() const { return typeOf(isRun(5), isOneSuit(), matches_); }
 
     /// The type of these four cards and a fifth, without adding it.
-    constexpr PokerHand handTypeWith(CardCode fifth) const {
-        const RankMask rank = rankOf(fifth);
-        return typeOf(isRunOf(atLeast(1) | rank, 5), (suits_ & suitOf(fifth)) != 0, matches_ + countOf(rank));
+    constexpr PokerHand handTypeWith(Face fifth) const {
+        return typeOf(isRunOf(atLeast(1) | fifth.rank, 5), (suits_ & fifth.suit) != 0,
+                      matches_ + countOf(fifth.rank));
     }
 
     /// A-2-3-4-5 for five cards, A-2-3 for three, with the Ace high.
@@ -111,26 +122,18 @@ private:
     static constexpr std::array kByMatches{PokerHand::ZITCH,      PokerHand::ONE_PAIR,
                                            PokerHand::TWO_PAIRS,  PokerHand::THREE_OF_A_KIND,
                                            PokerHand::FULL_HOUSE, PokerHand::FOUR_OF_A_KIND};
-    /// Each card's rank, and its suit as one of four bits. Sixty-four entries, so that any code reads one.
-    struct Entry {
-        RankMask rank;
-        std::uint32_t suit;
-    };
-    static constexpr std::array<Entry, 64> kCards = [] {
-        std::array<Entry, 64> cards{};
-        for (std::size_t index = 0; index < cards.size(); ++index) {
+    /// Sixty-four entries, so that any code reads one.
+    static constexpr std::array<Face, 64> kFaces = [] {
+        std::array<Face, 64> faces{};
+        for (std::size_t index = 0; index < faces.size(); ++index) {
             const Card card(static_cast<CardCode>(index % kDeckSize));
-            cards[index] = {rankBit(card.rank()), 1u << card.suitIndex()};
+            faces[index] = {rankBit(card.rank()), 1u << card.suitIndex()};
         }
-        return cards;
+        return faces;
     }();
 
-    static constexpr RankMask rankOf(CardCode code) {
-        return kCards[static_cast<std::uint32_t>(code) % kCards.size()].rank;
-    }
-    static constexpr std::uint32_t suitOf(CardCode code) {
-        return kCards[static_cast<std::uint32_t>(code) % kCards.size()].suit;
-    }
+    static constexpr RankMask rankOf(CardCode code) { return faceOf(code).rank; }
+    static constexpr std::uint32_t suitOf(CardCode code) { return faceOf(code).suit; }
 
     static constexpr bool isRunOf(RankMask ranks, int length) {
         const RankMask run = (RankMask{1} << length) - 1;
