@@ -103,6 +103,22 @@ TEST_F(FrameLoop, EachKindOfChangeHasTheNextFrameDrawnAndTheSameValueAgainDoesNo
         {"the same text", [](StillScene& s) { s.label.setText("12"); }, false},
         {"the same picture", [](StillScene& s) { s.sprite.setFrame("avatar0.png"); }, false},
         {"the same sector", [](StillScene& s) { s.timer.setPercent(0); }, false},
+        {"a hidden node moved",
+         [](StillScene& s) {
+             s.sprite.setVisible(false);
+             Director::getInstance().draw();
+             s.sprite.setPosition({});
+         },
+         false},
+        {"within a hidden node, one added and one changed",
+         [](StillScene& s) {
+             s.group.addChild(std::make_shared<Sprite>("avatar3.png"));
+             s.group.setVisible(false);
+             Director::getInstance().draw();
+             s.group.addChild(std::make_shared<Sprite>("avatar3.png"));
+             dynamic_cast<Sprite&>(*s.group.children().front()).setFrame("avatar0.png");
+         },
+         false},
         {"a removed node moved",
          [](StillScene& s) {
              const auto kept = s.sprite.shared_from_this();

@@ -94,8 +94,15 @@ void Node::setOpacity(float opacity) {
     change(opacity_, std::clamp(opacity, 0.0F, 1.0F));
 }
 
+void Node::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    // Showing or hiding counts where the parent is seen; nothing else a hidden node does is seen.
+    if (running_ && (!parent_ || parent_->isShown())) Director::markChanged();
+}
+
 void Node::changed() {
-    if (running_) Director::markChanged();
+    if (isShown()) Director::markChanged();
 }
 
 void Node::run(const Action& action) {

@@ -73,7 +73,7 @@ public:
     // Showing.
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { change(visible_, visible); }
+    void setVisible(bool visible);
     /// Running, and neither it nor an ancestor hidden.
     bool isShown() const;
     float opacity() const { return opacity_; }
@@ -109,8 +109,9 @@ protected:
     virtual void onExit() {}
     /// Draws the node's own content, in its own coordinates.
     virtual void draw(Canvas&) {}
-    /// Tells the director that the node looks different, so that the next frame is drawn. The setters here
-    /// do it themselves; a node that draws from data of its own calls it when that data changes.
+    /// Tells the director that the node looks different, so that the next frame is drawn, unless it is not
+    /// shown. The setters here do it themselves; a node that draws from data of its own calls it when that
+    /// data changes.
     void changed();
 
     /// Sets a field that the drawing depends on.
