@@ -11,7 +11,7 @@ namespace {
 /// unchanged label was laid out again.
 void FrameOf300SpritesAnd40Labels(benchmark::State& state) {
     support::GameDriver game;
-    game.director().setViewOptions({engine::ViewOptions::Kind::Offscreen});
+    game.director().setViewOptions({.kind = engine::ViewOptions::Kind::Offscreen, .drawsOnlyChanges = true});
     sanvoria::Screen& screen = game.showBackdrop();
     for (int index = 0; index < 300; ++index) {
         auto& card = screen.addPicture(base::format("card%d.png", index % 52),

@@ -42,7 +42,7 @@ double residentAfterTidying() {
 }
 
 void drawOffscreen(Director& director) {
-    director.setViewOptions({engine::ViewOptions::Kind::Offscreen});
+    director.setViewOptions({.kind = engine::ViewOptions::Kind::Offscreen, .drawsOnlyChanges = true});
     director.openView("Benchmark");
     director.drawWhole();
     director.view()->present();
@@ -87,7 +87,7 @@ void LaunchToMainMenu(benchmark::State& state) {
         const desktop::Installation installation(options);
         const desktop::Phone phone(std::make_shared<support::FakeWorkstation>());
         Director& director = Director::getInstance();
-        director.setViewOptions({engine::ViewOptions::Kind::Offscreen});
+        director.setViewOptions({.kind = engine::ViewOptions::Kind::Offscreen, .drawsOnlyChanges = true});
         sanvoria::initializeGame().launch();
         while (!dynamic_cast<sanvoria::MainScene*>(director.runningScene())) {
             const auto frameStart = Clock::now();

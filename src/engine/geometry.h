@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -34,6 +35,27 @@ struct Rect {
     constexpr bool contains(Point point) const {
         return point.x >= left() && point.x <= right() && point.y >= bottom() && point.y <= top();
     }
+    constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+    constexpr bool overlaps(const Rect& other) const {
+        return left() < other.right() && other.left() < right() && bottom() < other.top() &&
+               other.bottom() < top();
+    }
+    /// The smallest rectangle around both; an empty one adds nothing.
+    constexpr Rect united(const Rect& other) const {
+        if (other.isEmpty()) return *this;
+        if (isEmpty()) return other;
+        return between({std::min(left(), other.left()), std::min(bottom(), other.bottom())},
+                       {std::max(right(), other.right()), std::max(top(), other.top())});
+    }
+    /// Empty when they do not overlap.
+    constexpr Rect intersected(const Rect& other) const {
+        if (!overlaps(other)) return {};
+        return between({std::max(left(), other.left()), std::max(bottom(), other.bottom())},
+                       {std::min(right(), other.right()), std::min(top(), other.top())});
+    }
+    static constexpr Rect between(Point low, Point high) { return {low, {high.x - low.x, high.y - low.y}}; }
+
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 /// An affine map: where the two unit vectors and the origin of one space lie in another.

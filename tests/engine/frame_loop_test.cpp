@@ -32,6 +32,7 @@ struct StillScene {
 
     Node& scene;
     Node& group = add<Node>();
+    Sprite& grouped = group.addChild(std::make_shared<Sprite>("avatar3.png"));
     Sprite& sprite = add<Sprite>("avatar0.png");
     Label& label = add<Label>(trueTypeFont("fonts/SourceHanSans-Normal.otf", 20), LabelStyle{}, "12");
     RadialTimer& timer = add<RadialTimer>("avatar1.png");
@@ -88,7 +89,7 @@ TEST_F(FrameLoop, EachKindOfChangeHasTheNextFrameDrawnAndTheSameValueAgainDoesNo
          }},
         {"resized",
          [](StillScene& s) {
-             s.group.setContentSize({10, 10});
+             s.sprite.setContentSize({10, 10});
          }},
         {"clipping", [](StillScene& s) { s.group.setClipsChildren(true); }},
         {"another picture", [](StillScene& s) { s.sprite.setFrame("avatar3.png"); }},
@@ -134,6 +135,71 @@ TEST_F(FrameLoop, EachKindOfChangeHasTheNextFrameDrawnAndTheSameValueAgainDoesNo
         test.make(still);
         EXPECT_EQ(drawsNextFrame(), test.draws);
         EXPECT_FALSE(drawsNextFrame());
+    }
+}
+
+TEST_F(FrameLoop, ADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged) {
+    director.setViewOptions({.kind = ViewOptions::Kind::Offscreen,
+                             .screenSize = support::Stage::kPhone,
+                             .drawsOnlyChanges = true});
+    director.openView("Parts");
+    StillScene still(stage);
+    Node& faded = still.add<Node>();
+    Sprite& overlapped = faded.addChild(std::make_shared<Sprite>("avatar4.png"));
+    overlapped.setPosition(kMiddle + Point{30, 30});
+    Node& clipper = still.add<Node>();
+    clipper.setContentSize({60, 60});
+    clipper.setClipsChildren(true);
+    Sprite& clipped = clipper.addChild(std::make_shared<Sprite>("avatar5.png"));
+    director.drawWhole();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"moved",
+         [&] {
+             still.sprite.setPosition(kMiddle + Point{7.3F, -3.1F});
+         }},
+        {"a text", [&] { still.label.setText("1,234,567"); }},
+        {"a shorter text", [&] { still.label.setText("8"); }},
+        {"a sector", [&] { still.timer.setPercent(62.5F); }},
+        {"a smaller sector", [&] { still.timer.setPercent(12.5F); }},
+        {"a parent faded", [&] { faded.setOpacity(0.4F); }},
+        {"hidden", [&] { still.sprite.setVisible(false); }},
+        {"shown", [&] { still.sprite.setVisible(true); }},
+        {"a parent hidden", [&] { faded.setVisible(false); }},
+        {"the parent shown", [&] { faded.setVisible(true); }},
+        {"removed over another", [&] { still.button.removeFromParent(); }},
+        {"turned within a clip", [&] { clipped.setRotation(33); }},
+        {"moved out of its clip",
+         [&] {
+             clipped.setPosition({200, 200});
+         }},
+        {"far apart",
+         [&] {
+             still.sprite.setPosition(kMiddle);
+             clipped.setPosition({});
+         }},
+        {"scaled and added",
+         [&] {
+             overlapped.setScale(1.5F);
+             faded.addChild(std::make_shared<Sprite>("avatar6.png")).setPosition(kMiddle - Point{40, 0});
+         }},
+    };
+    const Rect surface{{}, {640, 1136}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        test.make();
+        stage.step();
+        ASSERT_TRUE(director.draw());
+        float drawn = 0;
+        for (const Rect& area : director.drawnAreas()) drawn += area.size.width * area.size.height;
+        EXPECT_LT(drawn, surface.size.width * surface.size.height / 8);
+        const Image part = director.view()->capture();
+        director.drawWhole();
+        EXPECT_TRUE(part.pixels == director.view()->capture().pixels);
     }
 }
 

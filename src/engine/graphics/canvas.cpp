@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,29 +15,93 @@ double realSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// The pixels whose centres lie within.
+SDL_Rect wholePixels(const Rect& area) {
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    const SDL_Point corner{pixel(area.left()), pixel(area.bottom())};
+    return {corner.x, corner.y, pixel(area.right()) - corner.x, pixel(area.top()) - corner.y};
+}
+
 }  // namespace
 
-Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, bool keepsPixels)
+    : renderer_(std::move(renderer)), mayKeep_(keepsPixels && SDL_RenderTargetSupported(renderer_.get())) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
-void Canvas::begin(const Rect& visibleArea) {
+Canvas::~Canvas() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
+
+Size Canvas::outputSize() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const Rect surface{{}, {static_cast<float>(width), static_cast<float>(height)}};
-    const float scale =
-        std::min(surface.size.width / visibleArea.size.width, surface.size.height / visibleArea.size.height);
-    sceneToPixels_ = {{scale, 0}, {0, -scale}, {}};
-    sceneToPixels_.origin = surface.centre() - sceneToPixels_.turn(visibleArea.centre());
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
 
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+Rect Canvas::surface() const {
+    return {{}, outputSize()};
+}
+
+void Canvas::begin(const Rect& visibleArea) {
+    const Rect whole = surface();
+    const float scale =
+        std::min(whole.size.width / visibleArea.size.width, whole.size.height / visibleArea.size.height);
+    sceneToPixels_ = {{scale, 0}, {0, -scale}, {}};
+    sceneToPixels_.origin = whole.centre() - sceneToPixels_.turn(visibleArea.centre());
+
+    measuring_ = true;
+    covers_ = false;
+    visibleArea_ = visibleArea;
     begunAt_ = realSeconds();
     missing_.clear();
-    clips_ = {surface};
+    clips_ = {whole};
     place({}, 1);
     pushClip(visibleArea);
+}
+
+Rect Canvas::takeCovered() {
+    if (!std::exchange(covers_, false)) return {};
+    return Rect::between(coveredLow_, coveredHigh_).intersected(clips_.back());
+}
+
+bool Canvas::keepsPixels() const {
+    return kept_ && keptSize_ == outputSize();
+}
+
+void Canvas::beginDrawing(const Rect& area) {
+    measuring_ = false;
+    const Size size = outputSize();
+    if (mayKeep_ && keptSize_ != size) {
+        if (kept_) SDL_DestroyTexture(kept_);
+        kept_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  static_cast<int>(size.width), static_cast<int>(size.height));
+        keptSize_ = kept_ ? size : Size{};
+        if (kept_) {
+            SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        }
+    }
+    if (kept_) SDL_SetRenderTarget(renderer_.get(), kept_);
+
+    clips_ = {area};
+    applyClip();
+    const SDL_Rect pixels = wholePixels(area);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_.get(), &pixels);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    place({}, 1);
+    pushClip(visibleArea_);
+}
+
+void Canvas::finish() {
+    flush();
+    if (!kept_) return;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), kept_, nullptr, nullptr);
 }
 
 void Canvas::flush() {
@@ -85,11 +150,9 @@ void Canvas::popClip() {
 }
 
 void Canvas::applyClip() {
+    if (measuring_) return;
     flush();
-    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
-    const Rect& clip = clips_.back();
-    const SDL_Point corner{pixel(clip.left()), pixel(clip.bottom())};
-    const SDL_Rect area{corner.x, corner.y, pixel(clip.right()) - corner.x, pixel(clip.top()) - corner.y};
+    const SDL_Rect area = wholePixels(clips_.back());
     SDL_RenderSetClipRect(renderer_.get(), &area);
 }
 
@@ -119,14 +182,24 @@ bool Canvas::use(Texture* texture) {
     }
     SDL_Texture* native = texture ? texture->native() : nullptr;
     if (texture && !native) return false;
+    if (measuring_) return true;
     if (native != batchTexture_) flush();
     batchTexture_ = native;
     return true;
 }
 
 void Canvas::add(const Corner& corner, Color color) {
+    const Point pixel = toPixels_.apply(corner.position);
+    if (measuring_) {
+        coveredLow_ =
+            covers_ ? Point{std::min(coveredLow_.x, pixel.x), std::min(coveredLow_.y, pixel.y)} : pixel;
+        coveredHigh_ =
+            covers_ ? Point{std::max(coveredHigh_.x, pixel.x), std::max(coveredHigh_.y, pixel.y)} : pixel;
+        covers_ = true;
+        return;
+    }
     const auto alpha = static_cast<std::uint8_t>(color.alpha * opacity_);
-    batch_.push_back({{toPixels_.apply(corner.position), corner.texel}, color.withAlpha(alpha)});
+    batch_.push_back({{pixel, corner.texel}, color.withAlpha(alpha)});
 }
 
 }  // namespace engine

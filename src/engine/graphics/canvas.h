@@ -11,6 +11,10 @@
 namespace engine {
 
 /// Collects what the nodes draw and submits it in one batch for each run of the same texture.
+///
+/// A frame is gone through twice. The first pass submits nothing but says what each node covers, so that the
+/// second, which draws, may keep to the part of the surface that changed: where it is asked to and the
+/// renderer allows, the surface's pixels are kept in a texture of their own, which is then shown on it.
 class Canvas {
 public:
     /// More than any texture takes to load, in seconds.
@@ -22,10 +26,24 @@ public:
         Point texel;
     };
 
-    explicit Canvas(std::shared_ptr<SDL_Renderer> renderer);
+    /// Whether it may keep the surface's pixels in a texture.
+    Canvas(std::shared_ptr<SDL_Renderer> renderer, bool keepsPixels);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-    /// Clears the surface and fits that area of the scene into its middle.
+    /// Fits that area of the scene into the middle of the surface and begins the pass that measures.
     void begin(const Rect& visibleArea);
+    /// In pixels, y down, within the clip: what was placed since the last call. Empty when nothing was.
+    Rect takeCovered();
+    /// The whole surface, in pixels.
+    Rect surface() const;
+    /// Whether what the last frame drew is still there, so that the next may draw only a part.
+    bool keepsPixels() const;
+    /// Begins the pass that draws, within that area of pixels, on a black ground. Nothing outside it changes.
+    void beginDrawing(const Rect& area);
+    /// Puts the drawing on the surface.
+    void finish();
     void flush();
     /// What needs a texture that is not loaded is left out. This loads such textures until the frame is that
     /// many seconds old, and says whether drawing again would show more.
@@ -58,8 +76,19 @@ private:
     bool use(Texture* texture);
     void add(const Corner& corner, Color color);
     void applyClip();
+    Size outputSize() const;
 
     std::shared_ptr<SDL_Renderer> renderer_;
+    /// The surface's pixels, between frames; null where the renderer has no targets.
+    SDL_Texture* kept_ = nullptr;
+    bool mayKeep_ = false;
+    Size keptSize_;
+    bool measuring_ = false;
+    /// Of the vertices placed since the last `takeCovered`, in pixels.
+    Point coveredLow_;
+    Point coveredHigh_;
+    bool covers_ = false;
+    Rect visibleArea_;
     Transform sceneToPixels_;
     Transform toPixels_;
     float opacity_ = 1;

@@ -132,27 +132,40 @@ void Director::changeScene() {
 }
 
 bool Director::draw() {
+    drawnAreas_.clear();
     if (!changed_ || !view_) return false;
-    drawWithin(std::exchange(sceneIsNew_, false) ? Canvas::kFullPatience : kTexturePatience);
-    return true;
+    return drawWithin(std::exchange(sceneIsNew_, false) ? Canvas::kFullPatience : kTexturePatience,
+                      std::exchange(whole_, false));
 }
 
 void Director::drawWhole() {
-    drawWithin(Canvas::kFullPatience);
+    whole_ = false;
+    drawWithin(Canvas::kFullPatience, true);
 }
 
-void Director::drawWithin(double patienceSeconds) {
-    if (!view_) return;
-    Canvas& canvas = drawNodes();
-    if (canvas.loadMissingTextures(patienceSeconds)) drawNodes();
+bool Director::drawWithin(double patienceSeconds, bool whole) {
+    if (!view_) return false;
+    Canvas& canvas = measureNodes();
+    if (canvas.loadMissingTextures(patienceSeconds)) measureNodes();
     // What still lacks a picture is drawn again until it has one.
     changed_ = canvas.missesTextures();
+
+    const Rect surface = canvas.surface();
+    const bool partly = !whole && canvas.keepsPixels();
+    drawnAreas_ = partly ? damage_.areas(surface) : std::vector{surface};
+    damage_.clear();
+    if (drawnAreas_.empty()) return false;
+    for (const Rect& area : drawnAreas_) {
+        canvas.beginDrawing(area);
+        root_->drawTree(canvas, {}, 1, area);
+    }
+    canvas.finish();
+    return true;
 }
 
-Canvas& Director::drawNodes() {
+Canvas& Director::measureNodes() {
     Canvas& canvas = view_->beginFrame(visibleArea());
-    root_->drawTree(canvas, {}, 1);
-    canvas.flush();
+    root_->measureTree(canvas, {}, 1, false);
     return canvas;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/damage.h"
 #include "engine/input/input_router.h"
 #include "engine/scene/node.h"
 #include "engine/window/view.h"
@@ -78,10 +79,12 @@ public:
     /// did. A scene's first frame is whole; later, a picture that is slow to load joins a frame or two late
     /// rather than hold the game up.
     bool draw();
+    /// In pixels of the view: what the last drawing drew again.
+    const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
     /// The same, but always, and with every picture.
     void drawWhole();
-    /// Has the next frame drawn, such as when the window was uncovered or resized.
-    void redraw() { changed_ = true; }
+    /// Has the next frame drawn whole, such as when the window was uncovered or resized.
+    void redraw() { changed_ = whole_ = true; }
 
 private:
     friend class Node;
@@ -89,13 +92,16 @@ private:
     void keepUntilFrameEnds(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
     /// Static, since nodes change while the director itself is being made.
     static void markChanged() { changed_ = true; }
+    /// That many pixels of the view are to be drawn again.
+    static void damage(const Rect& pixels) { damage_.add(pixels); }
     double measureFrame();
     void collectBusyNodes(Node& node);
     static double secondsToNextChange(const Node& node);
     void advanceNodes(double seconds);
     void changeScene();
-    void drawWithin(double patienceSeconds);
-    Canvas& drawNodes();
+    /// Says whether it drew anything.
+    bool drawWithin(double patienceSeconds, bool whole);
+    Canvas& measureNodes();
 
     ViewOptions viewOptions_;
     std::unique_ptr<View> view_;
@@ -117,6 +123,9 @@ private:
     double plannedWait_ = 0;
     /// Whether what is on the view is out of date.
     static inline bool changed_ = true;
+    static inline Damage damage_;
+    bool whole_ = true;
+    std::vector<Rect> drawnAreas_;
     bool showsStatistics_ = false;
     bool loopRunning_ = true;
     bool quitRequested_ = false;

@@ -62,6 +62,7 @@ void Node::exit() {
     for (const auto& child : std::vector(children_)) child->exit();
     if (!wasRunning) return;
     Director::markChanged();
+    Director::damage(std::exchange(drawnBox_, {}));
     onExit();
 }
 
@@ -97,11 +98,13 @@ void Node::setOpacity(float opacity) {
 void Node::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
+    looksChanged_ = true;
     // Showing or hiding counts where the parent is seen; nothing else a hidden node does is seen.
     if (running_ && (!parent_ || parent_->isShown())) Director::markChanged();
 }
 
 void Node::changed() {
+    looksChanged_ = true;
     if (isShown()) Director::markChanged();
 }
 
@@ -158,15 +161,44 @@ void Node::setKeyHandler(KeyHandler handler) {
     keyHandler_ = std::make_shared<const KeyHandler>(std::move(handler));
 }
 
-void Node::drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity) {
+void Node::measureTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity,
+                       bool parentChanged) {
+    const bool changed = std::exchange(looksChanged_, false) || parentChanged;
+    const float opacity = parentOpacity * opacity_;
+    if (!visible_ || opacity == 0) {
+        // Hidden since its last change, so nothing below has been drawn since.
+        if (changed) forgetDrawn();
+        return;
+    }
+
+    const Transform transform = parentToScene * toParent();
+    canvas.place(transform, opacity);
+    draw(canvas);
+    const Rect box = canvas.takeCovered();
+    if (changed || box != drawnBox_) {
+        Director::damage(drawnBox_);
+        Director::damage(box);
+    }
+    drawnBox_ = box;
+    if (clipsChildren_) canvas.pushClip({{}, contentSize_});
+    for (const auto& child : children_) child->measureTree(canvas, transform, opacity, changed);
+    if (clipsChildren_) canvas.popClip();
+}
+
+void Node::forgetDrawn() {
+    Director::damage(std::exchange(drawnBox_, {}));
+    for (const auto& child : children_) child->forgetDrawn();
+}
+
+void Node::drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity, const Rect& area) {
     const float opacity = parentOpacity * opacity_;
     if (!visible_ || opacity == 0) return;
 
     const Transform transform = parentToScene * toParent();
     canvas.place(transform, opacity);
-    draw(canvas);
+    if (drawnBox_.overlaps(area)) draw(canvas);
     if (clipsChildren_) canvas.pushClip({{}, contentSize_});
-    for (const auto& child : children_) child->drawTree(canvas, transform, opacity);
+    for (const auto& child : children_) child->drawTree(canvas, transform, opacity, area);
     if (clipsChildren_) canvas.popClip();
 }
 

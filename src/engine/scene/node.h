@@ -133,7 +133,13 @@ private:
     void stepActions(double seconds);
     /// How long the node's actions may be left alone: 0 while one of them changes the node all along.
     double secondsToNextChange() const;
-    void drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity);
+    /// The measuring pass: notes, in the director's damage, the pixels of every node that was or is now
+    /// drawn differently. Whatever changed also changes how its children are drawn.
+    void measureTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity, bool parentChanged);
+    /// Its drawing, and that of any node below, is no longer on the screen.
+    void forgetDrawn();
+    /// The drawing pass, of what covers part of that area of pixels.
+    void drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity, const Rect& area);
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
@@ -148,6 +154,10 @@ private:
     float rotation_ = 0;
     float opacity_ = 1;
     bool visible_ = true;
+    /// Since the last measuring pass.
+    bool looksChanged_ = true;
+    /// In pixels: what its own drawing covered on the screen; empty when it left nothing there.
+    Rect drawnBox_;
     bool running_ = false;
     bool clipsChildren_ = false;
     bool childrenTakeInput_ = true;

@@ -168,8 +168,10 @@ private:
 }  // namespace
 
 void runInWindow(Application& application, Size screenSize) {
-    Director::getInstance().setViewOptions(
-        {ViewOptions::Kind::Window, screenSize, application.surfaceAttributes()});
+    Director::getInstance().setViewOptions({.kind = ViewOptions::Kind::Window,
+                                            .screenSize = screenSize,
+                                            .attributes = application.surfaceAttributes(),
+                                            .drawsOnlyChanges = true});
     if (!application.launch() || !Director::getInstance().view())
         throw std::runtime_error("the launch failed");
     MainLoop(application).run();

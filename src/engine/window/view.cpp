@@ -59,7 +59,7 @@ View::View(const std::string& name, const ViewOptions& options) : name_(name) {
         case ViewOptions::Kind::Software: openSoftware(options.screenSize); break;
     }
     if (!renderer_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    canvas_ = std::make_unique<Canvas>(renderer_);
+    canvas_ = std::make_unique<Canvas>(renderer_, options.drawsOnlyChanges);
 }
 
 View::~View() = default;

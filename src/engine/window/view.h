@@ -40,6 +40,10 @@ struct ViewOptions {
     Kind kind = Kind::Window;
     Size screenSize = kUsualScreen;
     SurfaceAttributes attributes;
+    /// Keeps what was drawn in a texture, so that a frame draws again only the part that changed. A colour
+    /// drawn into a texture may round one step away from the same drawn straight onto the surface, so
+    /// pictures to be compared with earlier ones are drawn straight.
+    bool drawsOnlyChanges = false;
 };
 
 /// The surface that the game is drawn on. It keeps the screen's shape, between black bars if need be.
