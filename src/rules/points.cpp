@@ -1,40 +1,30 @@
+#include <array>
+
 #include "rules/poker.h"
 #include "rules/strength.h"
 
 namespace poker {
 namespace {
 
-using enum PokerHand;
+/// The points that a hand wins, by the winner's type: ZITCH, ONE_PAIR, TWO_PAIRS, THREE_OF_A_KIND, STRAIGHT,
+/// FLUSH, FULL_HOUSE, FOUR_OF_A_KIND, STRAIGHT_FLUSH. Read from a table, as the winner's type cannot be
+/// foreseen.
+using Points = std::array<int, kPokerHandCount>;
+constexpr Points kFrontPoints{1, 1, 1, 3, 1, 1, 1, 1, 1};
+constexpr Points kMiddlePoints{1, 1, 1, 1, 1, 1, 2, 8, 10};
+constexpr Points kBackPoints{1, 1, 1, 1, 1, 1, 1, 4, 5};
 
-int frontPoints(Strength winner) {
-    return winner.type() == THREE_OF_A_KIND ? 3 : 1;
+/// Negative when the first wins, which it does on a tie.
+int award(int comparison, const Points& points, Strength first, Strength second) {
+    const int won = points[static_cast<std::size_t>(second.type())];
+    const int lost = -points[static_cast<std::size_t>(first.type())];
+    return comparison == kSecondWins ? won : lost;
 }
 
-int middlePoints(Strength winner) {
-    switch (winner.type()) {
-        case FULL_HOUSE: return 2;
-        case FOUR_OF_A_KIND: return 8;
-        case STRAIGHT_FLUSH: return 10;
-        default: return 1;
-    }
-}
-
-int backPoints(Strength winner) {
-    switch (winner.type()) {
-        case FOUR_OF_A_KIND: return 4;
-        case STRAIGHT_FLUSH: return 5;
-        default: return 1;
-    }
-}
-
-int award(int comparison, int (*pointsOf)(Strength winner), Strength first, Strength second) {
-    return comparison == kSecondWins ? pointsOf(second) : -pointsOf(first);
-}
-
-int handAward(Cards first, Cards second, StraightRanking ranking, int (*pointsOf)(Strength winner)) {
+int handAward(Cards first, Cards second, StraightRanking ranking, const Points& points) {
     const Strength a = Strength::ofHand(take<kHandSize>(first));
     const Strength b = Strength::ofHand(take<kHandSize>(second));
-    return award(compareHands(a, b, ranking), pointsOf, a, b);
+    return award(compareHands(a, b, ranking), points, a, b);
 }
 
 }  // namespace
@@ -42,15 +32,15 @@ int handAward(Cards first, Cards second, StraightRanking ranking, int (*pointsOf
 int Poker::compareHead(Cards first, Cards second) {
     const Strength a = Strength::ofFront(take<kFrontSize>(first));
     const Strength b = Strength::ofFront(take<kFrontSize>(second));
-    return award(compareFronts(a, b), frontPoints, a, b);
+    return award(compareFronts(a, b), kFrontPoints, a, b);
 }
 
 int Poker::compareMiddle(Cards first, Cards second, StraightRanking ranking) {
-    return handAward(first, second, ranking, middlePoints);
+    return handAward(first, second, ranking, kMiddlePoints);
 }
 
 int Poker::compareTail(Cards first, Cards second, StraightRanking ranking) {
-    return handAward(first, second, ranking, backPoints);
+    return handAward(first, second, ranking, kBackPoints);
 }
 
 std::vector<int> Poker::compareAll(Cards first, Cards second, StraightRanking ranking) {
