@@ -1,8 +1,8 @@
 // Each rules benchmark also reports "floors": its time over that of the floor, a loop that reads the same
-// five codes through a table of the deck and adds them up, measured in the same run, just before and just
-// after the benchmark. Both count processor time, as a busy machine stretches waiting more than working.
-// Targets: 2.5 floors for the hand type, 5 for a comparison of two hands, 20 for the points of two
-// arrangements and 3,000 for arranging.
+// five codes through a table of the deck and adds them up. The floor runs in the same run, in turns with the
+// benchmark, each turn as long as the benchmark's last, so that both meet the same load; both count processor
+// time, as a busy machine stretches waiting more than working. Targets: 2.5 floors for the hand type, 5 for a
+// comparison of two hands, 20 for the points of two arrangements and 3,000 for arranging.
 
 #include <benchmark/benchmark.h>
 
@@ -62,22 +62,39 @@ void overRandomCards(benchmark::State& state, std::size_t cardsEach, auto work) 
     base::Diagnostics::setEnabled(false);
     const CardList all = randomLists(cardsEach);
 
-    constexpr std::int64_t kFloorCalls = 1 << 22;
-    const double floorBefore = floorSeconds(kFloorCalls);
-    std::int64_t calls = 0;
+    // A turn of the benchmark grows until it lasts a millisecond; the floor's turn lasts as long.
+    constexpr double kTurnSeconds = 1e-3;
+    constexpr std::int64_t kFewestFloorCalls = 1 << 10;
+    double floorEach = floorSeconds(kFewestFloorCalls), floorTotal = 0, workTotal = 0;
+    std::int64_t floorCalls = 0, calls = 0, turn = 16, inTurn = 0;
+
     const std::int64_t allocations = support::allocationCount();
-    const double start = processorSeconds();
+    double turnStart = processorSeconds();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             work(Cards(all).subspan(static_cast<std::size_t>(calls) % kLists * cardsEach, cardsEach)));
         ++calls;
+        if (++inTurn < turn) continue;
+
+        state.PauseTiming();
+        const double turnSeconds = processorSeconds() - turnStart;
+        workTotal += turnSeconds;
+        if (turnSeconds < kTurnSeconds) turn *= 2;
+        const auto floorTurn =
+            std::max(kFewestFloorCalls, static_cast<std::int64_t>(turnSeconds / floorEach));
+        floorTotal += floorSeconds(floorTurn) * static_cast<double>(floorTurn);
+        floorCalls += floorTurn;
+        floorEach = floorTotal / static_cast<double>(floorCalls);
+        inTurn = 0;
+        state.ResumeTiming();
+        turnStart = processorSeconds();
     }
-    const double each = (processorSeconds() - start) / static_cast<double>(calls);
-    state.counters["allocations"] =
-        static_cast<double>(support::allocationCount() - allocations) / static_cast<double>(calls);
-    const double floor = (floorBefore + floorSeconds(kFloorCalls)) / 2;
-    state.counters["floorNs"] = floor * 1e9;
-    state.counters["floors"] = each / floor;
+    workTotal += processorSeconds() - turnStart;
+
+    const auto perCall = [calls](double total) { return total / static_cast<double>(calls); };
+    state.counters["allocations"] = perCall(static_cast<double>(support::allocationCount() - allocations));
+    state.counters["floorNs"] = floorEach * 1e9;
+    state.counters["floors"] = perCall(workTotal) / floorEach;
 }
 
 void ClassifyFiveCards(benchmark::State& state) {
