@@ -118,7 +118,8 @@ void FrameCache::endFrame() {
 }
 
 std::shared_ptr<const SpriteFrame> loadPictureFrame(const std::string& path, int longestSide) {
-    std::optional<Image> image = decodeImage(base::readFile(path).value_or(""), kMostPicturePixels);
+    std::optional<Image> image =
+        decodeImage(base::readFile(path, kMostPictureBytes).value_or(""), kMostPicturePixels);
     if (!image) return nullptr;
     const int factor = (std::max(image->width, image->height) + longestSide - 1) / longestSide;
     if (factor > 1) image = shrink(*image, factor);

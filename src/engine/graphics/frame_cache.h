@@ -57,7 +57,8 @@ private:
 };
 
 /// A frame of its own from a PNG or JPEG file, shrunk to no more than `longestSide` pixels; null when it does
-/// not load or holds more than `kMostPicturePixels`. It takes time, and any thread may call it: players'
+/// not load, holds more than `kMostPicturePixels`, or is no regular file of at most `kMostPictureBytes` (a
+/// player's folder may hold anything). It takes time, and any thread may call it: players'
 /// pictures are read through the `BackgroundWork`.
 std::shared_ptr<const SpriteFrame> loadPictureFrame(const std::string& path, int longestSide);
 

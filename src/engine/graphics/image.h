@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct Image {
 inline constexpr std::uint64_t kMostImagePixels = std::uint64_t{4096} * 4096;
 /// A player's own picture is shown at about a hundred points, so a larger one is refused before it is read.
 inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{2048} * 2048;
+/// A file of that many pixels stored as plainly as either format allows (eight bytes each), and room for its
+/// headers. A longer file is no picture that would be shown, and is not read.
+inline constexpr std::size_t kMostPictureBytes = kMostPicturePixels * 8 + (std::size_t{1} << 20);
 
 /// Decodes PNG and JPEG. Anything else, GIF included, gives nothing; so does a picture of more pixels than
 /// `mostPixels`, which its header tells before any is decoded.

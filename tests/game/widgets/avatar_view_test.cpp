@@ -1,8 +1,13 @@
 #include "game/widgets/avatar_view.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "base/files.h"
+#include "game/web/picture_path.h"
 #include "game/widgets/result_player_sprite.h"
 #include "support/black_png.h"
 #include "support/game_driver.h"
@@ -92,6 +97,26 @@ TEST_F(Avatars, APictureOfMoreThan2048By2048PixelsIsRefused) {
         game.run(0.1);
         EXPECT_EQ(face().frameName(), shown) << width << " x " << height;
         view.setAvatarIndex(AvatarView::kNoAvatar);
+    }
+}
+
+TEST_F(Avatars, ACachedPictureThatNeverEndsShowsTheEmptyFaceAndTheNextPictureStillComes) {
+    const std::string cached = picturePath("avatar7_99.png");
+    std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
+    const std::function<void()> makers[] = {
+        [&] { std::filesystem::create_symlink("/dev/zero", cached); },
+        [&] { ASSERT_EQ(mkfifo(cached.c_str(), 0600), 0); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove(cached);
+        make();
+        view.setAvatarUrl("7_99", "https://pictures.example/a");
+        game.run(1);
+        EXPECT_EQ(face().frameName(), "avatar_empty.png");
+        EXPECT_EQ(game.peer().count(), 0U) << "the cached file is taken as it is";
+
+        view.setAvatarImage(game.path() + "source.png");
+        EXPECT_TRUE(comesToShow("source.png")) << "the reader is free for the next picture";
     }
 }
 
