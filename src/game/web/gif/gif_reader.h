@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,8 @@ namespace sanvoria::gif {
 
 /// For all the images of a file together: a few bytes can claim billions.
 inline constexpr std::int64_t kMostPixels = 16'000'000;
+/// A file of `kMostPixels` fits with room to spare, as each pixel takes at most one code of twelve bits.
+inline constexpr std::size_t kMostFileBytes = 2 * kMostPixels;
 /// Images and kept extensions together: each takes far more memory and time than its few bytes suggest.
 inline constexpr std::size_t kMostElements = 10'000;
 

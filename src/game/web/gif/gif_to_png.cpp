@@ -64,7 +64,7 @@ int gifConvertPng(const std::string& path) {
     constexpr int kConverted = 0;
     constexpr int kNotConverted = 1;
 
-    const std::optional<std::string> bytes = base::readFile(path);
+    const std::optional<std::string> bytes = base::readFile(path, gif::kMostFileBytes);
     const std::optional<std::string> png = bytes ? pngFromGif(*bytes) : std::nullopt;
     if (!png) return kNotConverted;
     if (base::writeFileAtomically(path, *png)) return kConverted;

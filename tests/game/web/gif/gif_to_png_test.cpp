@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -264,6 +265,12 @@ TEST_F(GifToPng, AFileIsReplacedOrElseLeftAsItWasWithTheReasonOnStandardError) {
     };
     base::Diagnostics::setEnabled(true);
     EXPECT_EQ(gifConvertPng(path), 1);
+    std::filesystem::create_symlink("/dev/zero", path);
+    EXPECT_EQ(gifConvertPng(path), 1) << "a file without end";
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(gifConvertPng(path), 1) << "a pipe without a writer";
+    std::filesystem::remove(path);
     for (const auto& [bytes, reason] : faults) {
         ASSERT_TRUE(base::writeFileAtomically(path, bytes));
         testing::internal::CaptureStderr();
