@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/files.h"
 #include "engine/events/main_thread.h"
 #include "game/core/player_manager.h"
@@ -173,6 +175,11 @@ TEST_F(WebClients, ACouponIsRedeemedOnce) {
     services.restart();
     EXPECT_EQ(redeem("WELCOME"), 409);
     EXPECT_EQ(redeem("ODD"), 404);
+
+    const std::string coupons = services.dataFolder() + "coupons.json";
+    std::filesystem::remove(coupons);
+    std::filesystem::create_symlink("/dev/zero", coupons);
+    EXPECT_EQ(redeem("NEW"), 404) << "a file without end holds no codes, and the service goes on";
 }
 
 }  // namespace

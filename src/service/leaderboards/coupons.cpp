@@ -17,7 +17,7 @@ Chips Coupons::redeem(const std::string& code) {
 }
 
 Chips Coupons::worthOf(const std::string& code) const {
-    const auto coupons = base::JsonDocument::parseObject(base::readFile(path_).value_or("{}"));
+    const auto coupons = base::JsonDocument::parseObject(base::readFile(path_, kMostBytes).value_or("{}"));
     if (coupons) return base::clampChips((*coupons)[code].asInt64());
     base::logErrorOnce("service", path_ + " is not a JSON object of codes and amounts");
     return 0;

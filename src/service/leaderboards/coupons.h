@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "service/accounts/user.h"
@@ -11,6 +12,9 @@ namespace service {
 /// and may be edited while the service runs.
 class Coupons {
 public:
+    /// A longer file, or one that is not a regular file, holds no codes.
+    static constexpr std::size_t kMostBytes = 1 << 20;
+
     Coupons(Database& database, const std::string& dataFolder)
         : database_(database), path_(dataFolder + "/coupons.json") {}
 
