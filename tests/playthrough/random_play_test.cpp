@@ -26,6 +26,7 @@ public:
     explicit Monkey(unsigned seed) : random_(seed) {
         game_.frameSeconds = 0.1;
         game_.services().dealer().seed(seed);
+        game_.chance().seed(seed);
         ann_.sit(ann_.findTable(), 1);
         ann_.playAlong();
         game_.launch();

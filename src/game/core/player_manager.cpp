@@ -1,10 +1,10 @@
 #include "game/core/player_manager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <utility>
 
+#include "base/chance.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/json_writer.h"
@@ -132,7 +132,8 @@ void PlayerManager::save() const {
 void PlayerManager::setUpDefaultPlayers() {
     for (const auto& [name, occupation, id, balance, minBet, maxBet] : kRobots)
         players.emplace_back(name, occupation, id, id, balance, /*canTranslate=*/true, "", minBet, maxBet);
-    players.emplace_back("Player", "", Player::kGuestId, arc4random() % Player::kFreeAvatars, kGuestBalance);
+    const auto avatar = static_cast<int>(base::drawBelow(Player::kFreeAvatars));
+    players.emplace_back("Player", "", Player::kGuestId, avatar, kGuestBalance);
 }
 
 Player PlayerManager::findAccount() const {

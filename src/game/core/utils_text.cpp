@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include "base/chance.h"
 #include "game/core/utils.h"
 
 namespace sanvoria {
@@ -20,7 +21,7 @@ std::size_t characterLength(char lead) {
 
 std::string Utils::randomString(std::size_t length) {
     std::string text(length, ' ');
-    std::ranges::generate(text, [] { return kAlphabet[arc4random() % kAlphabet.size()]; });
+    std::ranges::generate(text, [] { return kAlphabet[base::drawBelow(kAlphabet.size())]; });
     return text;
 }
 

@@ -1,8 +1,8 @@
 #include "game/frontend/main_scene.h"
 
 #include <array>
-#include <cstdlib>
 
+#include "base/chance.h"
 #include "game/core/player_manager.h"
 #include "game/core/routes.h"
 #include "game/core/web_request.h"
@@ -135,8 +135,8 @@ void MainScene::setUpCursor() {
 }
 
 void MainScene::setUpCat() {
-    const std::size_t animation = arc4random() % kCatFrames.size();
-    const auto tenths = static_cast<float>(2 + arc4random() % 6);
+    const std::size_t animation = base::drawBelow(kCatFrames.size());
+    const auto tenths = static_cast<float>(2 + base::drawBelow(6));
     engine::Sprite& cat =
         addPicture("cat0_0.png",
                    {.at = {kWindow.width / 10 * tenths, kWindowCentre.y + kMainSceneLayout.catAboveCentre}});

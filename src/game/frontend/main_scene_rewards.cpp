@@ -1,5 +1,4 @@
-#include <cstdlib>
-
+#include "base/chance.h"
 #include "game/core/audio_manager.h"
 #include "game/core/translation.h"
 #include "game/frontend/main_scene.h"
@@ -63,7 +62,7 @@ void MainScene::popAskRewardGraph(BannerType kind, bool withCheckbox) {
 
 void MainScene::popReward() {
     Session& session = Session::getInstance();
-    session.pendingReward = randomRewardFor(arc4random() % 100);
+    session.pendingReward = randomRewardFor(base::drawBelow(100));
     const auto amount = Utils::convertToLongDollar(session.pendingReward, false, session.settings.language);
     popNotice(Tag::Reward, translated("Random reward message", amount), [this](PopupSprite& notice, int) {
         closeLayer(notice);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <limits>
 #include <numeric>
 
+#include "base/chance.h"
 #include "base/chips.h"
 #include "game/core/player_manager.h"
 #include "game/table_client/chinese_poker_manager.h"
@@ -27,7 +28,7 @@ template <class T>
 std::vector<T> drawAtRandom(std::vector<T> items, std::size_t count) {
     std::vector<T> drawn;
     while (drawn.size() < count && !items.empty()) {
-        const auto item = items.begin() + static_cast<std::ptrdiff_t>(arc4random() % items.size());
+        const auto item = items.begin() + static_cast<std::ptrdiff_t>(base::drawBelow(items.size()));
         drawn.push_back(std::move(*item));
         items.erase(item);
     }
@@ -65,8 +66,10 @@ std::int64_t ChinesePokerManager::computeBet(const Seat* seat) const {
     const std::int64_t step = known ? robot.min_bet : scheme.minBet;
     const std::int64_t top = known ? robot.max_bet : scheme.maxBet;
 
-    const std::int64_t steps = step > 0 ? std::max<std::int64_t>(top / step, 1) : 1;
-    const std::int64_t bet = base::multiplyChips(step, arc4random() % steps + 1);
+    constexpr std::int64_t kMostSteps = std::numeric_limits<unsigned>::max();
+    const auto steps =
+        static_cast<unsigned>(step > 0 ? std::clamp<std::int64_t>(top / step, 1, kMostSteps) : 1);
+    const std::int64_t bet = base::multiplyChips(step, std::int64_t{base::drawBelow(steps)} + 1);
     return std::max(std::min({bet, scheme.maxBet, seat->balance}), scheme.minBet);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/storage/stored_settings.h"
 #include "game/core/player_manager.h"
 #include "game/core/settings_manager.h"
@@ -50,6 +52,22 @@ TEST_F(PlayerStore, ReplacesAnUnusableDocumentByRobotsAndAGuest) {
         EXPECT_THAT(guest.avatar_index, testing::AllOf(testing::Ge(0), testing::Le(14)));
         EXPECT_THAT(stored().getString("players"), testing::StartsWith(R"({"players":[{"name":"Ken")"));
     }
+}
+
+TEST_F(PlayerStore, AGuestDrawsAFreeAvatarThatItsSeedRepeats) {
+    const auto guestAvatar = [this](unsigned seed) {
+        sandbox.chance().seed(seed);
+        store.players.clear();
+        store.setUpDefaultPlayers();
+        return store.players.back().avatar_index;
+    };
+    std::set<int> drawn;
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        const int avatar = guestAvatar(seed);
+        EXPECT_EQ(guestAvatar(seed), avatar) << "seed " << seed;
+        drawn.insert(avatar);
+    }
+    EXPECT_EQ(drawn, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 TEST_F(PlayerStore, WritesItsDocumentWithThePasswordEncrypted) {
