@@ -24,7 +24,8 @@ public:
         value_ = static_cast<std::uint32_t>(type) << kTypeShift | groups << kGroupShift | singles | lowAce;
     }
 
-    static constexpr Strength ofHand(std::span<const CardCode, kHandSize> hand) {
+    /// Always inlined, so that a comparison ranks its two hands side by side.
+    [[gnu::always_inline]] static constexpr Strength ofHand(std::span<const CardCode, kHandSize> hand) {
         const RankSets ranks(hand);
         return {ranks.handType(), ranks};
     }
