@@ -1,16 +1,22 @@
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "base/diagnostics.h"
 #include "base/instance.h"
 #include "engine/events/main_thread.h"
 #include "service/http/file_limit.h"
 #include "service/server.h"
+#include "support/await.h"
 #include "support/https_caller.h"
+#include "support/local_services.h"
 #include "support/remote_player.h"
 
 namespace service {
@@ -21,32 +27,134 @@ using Answer = support::HttpsCaller::Answer;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr std::size_t kPlayers = 400;
-/// Two whole deals at every table.
-constexpr std::size_t kTimedActions = 2 * 3 * kPlayers;
-/// 250 actions a second; 400 real people take about 30.
+/// 250 actions a second, whatever the crowd; 400 real people take about 30, and 2,000 about 150.
 constexpr std::chrono::milliseconds kActionInterval{4};
+constexpr std::size_t kEnteringTogether = 50;
+
+/// The server in a process of its own, so that the memory that it takes is its alone.
+class ServerProcess {
+public:
+    /// For a crowd that comes from one address.
+    ServerProcess(const std::string& dataFolder, std::size_t players) {
+        int ready[2];
+        int stop[2];
+        if (pipe(ready) != 0 || pipe(stop) != 0) throw std::runtime_error("no pipe");
+        process_ = fork();
+        if (process_ == 0) {
+            close(ready[0]);
+            close(stop[1]);
+            serve({.dataFolder = dataFolder,
+                   .connectionsPerAddress = 3 * players,
+                   .hashCost = support::kCheapHashing},
+                  ready[1], stop[0]);
+        }
+        close(ready[1]);
+        close(stop[0]);
+        stop_ = stop[1];
+        std::string said;
+        for (char byte = 0; read(ready[0], &byte, 1) == 1;) said += byte;
+        close(ready[0]);
+        address = said.substr(0, said.find('\n'));
+        certificatePath = said.substr(said.find('\n') + 1);
+    }
+
+    ~ServerProcess() {
+        close(stop_);
+        waitpid(process_, nullptr, 0);
+    }
+
+    std::size_t residentBytes() const {
+        std::size_t pages = 0;
+        std::ifstream("/proc/" + std::to_string(process_) + "/statm") >> pages >> pages;
+        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    /// The processor time that it has taken, in seconds.
+    double busySeconds() const {
+        std::string line;
+        std::getline(std::ifstream("/proc/" + std::to_string(process_) + "/stat"), line);
+        // After the name, which may hold spaces, come the state and ten more before the user and system
+        // times.
+        std::istringstream after(line.substr(line.rfind(')') + 1));
+        std::string skipped;
+        for (int i = 0; i < kFieldsBeforeTimes; ++i) after >> skipped;
+        double user = 0;
+        double system = 0;
+        after >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    std::string address;
+    std::string certificatePath;
+
+private:
+    /// Serves until the parent closes its end of `stop`, then leaves without running the parent's exit.
+    [[noreturn]] static void serve(const ServerOptions& options, int ready, int stop) {
+        {
+            const Server server(options);
+            const std::string said = server.address() + '\n' + server.certificatePath();
+            if (write(ready, said.data(), said.size()) != static_cast<ssize_t>(said.size())) _exit(1);
+            close(ready);
+            char byte = 0;
+            while (read(stop, &byte, 1) > 0) {
+            }
+        }
+        _exit(0);
+    }
+
+    static constexpr int kFieldsBeforeTimes = 11;
+
+    pid_t process_ = 0;
+    int stop_ = -1;
+};
+
+struct Account {
+    UserId id;
+    std::string email;
+};
+
+/// Made without the network, where sign-ups are not limited; the players only log in.
+std::vector<Account> signUp(const std::string& dataFolder, std::size_t count) {
+    support::LocalServices services(dataFolder);
+    std::vector<Account> accounts;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto account = services.post("sign-up", support::signUpBody("Crowd").text());
+        accounts.push_back({account["id"].asInt(), account["email"].asString()});
+    }
+    return accounts;
+}
 
 /// Full tables of players over real HTTPS, each of whom holds a long-poll at all times.
 class Crowd {
 public:
-    explicit Crowd(const Server& server) {
-        const support::HttpsCaller stranger(server.address(), server.certificatePath());
-        for (std::size_t i = 0; i < kPlayers; ++i) {
-            Player& player = players_.emplace_back(Player{stranger});
-            player.caller.join();
+    Crowd(const ServerProcess& server, const std::vector<Account>& accounts)
+        : timedActions_(2 * 3 * accounts.size()) {
+        for (std::size_t i = 0; i < accounts.size(); ++i) {
+            Player& player = players_.emplace_back(Player{{server.address, server.certificatePath}});
+            player.caller.id = accounts[i].id;
+            player.caller.token =
+                player.caller.post("log-in", support::logInBody(accounts[i].email))["token"].asString();
             const JsonObject scheme = JsonObject().add("table_scheme_id", 0);
             player.table = player.caller.post("chinese-poker-games/get-id", scheme)["game_id"].asInt();
             player.caller.post("chinese-poker-games/sit", player.about().add("position", i % kSeatCount));
-            player.caller.post("users/add-chips", JsonObject().add("amount", 1'000'000));
+            failed |=
+                player.caller.post("users/add-chips", JsonObject().add("amount", 1'000'000)).status != 200;
         }
-        for (Player& player : players_) poll(player, "chinese-poker-games/enter", player.about());
+        // A few at a time, as people come in, and not all in the same moment over new connections.
+        std::size_t entering = 0;
+        for (Player& player : players_) {
+            poll(player, "chinese-poker-games/enter", player.about());
+            if (++entering % kEnteringTogether == 0)
+                failed |= !support::await([&] { return answers_ >= entering; });
+        }
     }
 
-    /// Gives the time that each action took to be answered, counting from when everybody has got a seat.
-    std::vector<double> play() {
+    /// Gives the time that each action took to be answered, counting from when everybody has got a seat, soon
+    /// after which `whenSeated` runs.
+    std::vector<double> play(std::function<void()> whenSeated) {
         auto& mainThread = engine::MainThread::getInstance();
-        for (auto due = Clock::now(); latencies_.size() < kTimedActions && !failed;) {
+        for (auto due = Clock::now(); latencies_.size() < timedActions_ && !failed;) {
+            if (whenSeated && seated_.size() == players_.size()) std::exchange(whenSeated, nullptr)();
             if (Clock::now() >= due) {
                 due += kActionInterval;
                 actNext();
@@ -56,6 +164,8 @@ public:
         }
         return latencies_;
     }
+
+    std::size_t seated() const { return seated_.size(); }
 
     bool failed = false;
 
@@ -70,6 +180,7 @@ private:
 
     void poll(Player& player, std::string_view path, const JsonObject& body) {
         player.caller.send(path, body, [this, &player](const Answer& table) {
+            ++answers_;
             failed |= table.status != 200;
             const auto turn = support::turnOf(player.caller.id, table.root());
             if (turn && turn->action != player.lastAction) {
@@ -92,34 +203,55 @@ private:
         player->caller.send("chinese-poker-games/" + turn.action, player->about(turn.body),
                             [this, sent = Clock::now()](const Answer& answer) {
                                 failed |= answer.status != 200;
-                                if (seated_.size() == kPlayers)
+                                if (seated_.size() == players_.size())
                                     latencies_.push_back(Milliseconds(Clock::now() - sent).count());
                             });
     }
 
+    std::size_t timedActions_;
+    std::size_t answers_ = 0;  ///< To polls.
     std::deque<Player> players_;
     std::deque<std::pair<Player*, support::Turn>> turns_;
     std::set<const Player*> seated_;
     std::vector<double> latencies_;
 };
 
-void ServeHundredTables(benchmark::State& state) {
+/// Players held, the time that an action takes to be answered, the memory that the service takes for each
+/// player who holds a long-poll, and how busy it is meanwhile: the crowd runs on one thread of this process,
+/// which the service's share tells apart from the service itself.
+void ServeTables(benchmark::State& state) {
     base::Diagnostics::setEnabled(false);
     raiseOpenFileLimit();
     const base::TemporaryFolder folder;
-    const Server server({.dataFolder = folder.path(), .hashCost = support::kCheapHashing});
-    Crowd crowd(server);
+    const auto accounts = signUp(folder.path(), static_cast<std::size_t>(state.range(0)));
+    const ServerProcess server(folder.path(), accounts.size());
+    const std::size_t empty = server.residentBytes();
+    Crowd crowd(server, accounts);
 
     std::vector<double> latencies;
-    for (auto _ : state) latencies = crowd.play();
+    std::size_t held = 0;
+    const double busyBefore = server.busySeconds();
+    const auto start = Clock::now();
+    for (auto _ : state) latencies = crowd.play([&] { held = server.residentBytes(); });
+    const double playSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["service_busy_percent"] = 100 * (server.busySeconds() - busyBefore) / playSeconds;
+    state.counters["players_held"] = static_cast<double>(crowd.seated());
     base::destroyInstances();
-    if (crowd.failed) return state.SkipWithError("a request was not answered with 200");
+    if (crowd.failed || latencies.empty()) return state.SkipWithError("a request was not answered with 200");
 
     std::ranges::sort(latencies);
     state.counters["median_ms"] = latencies[latencies.size() / 2];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["kb_per_held_poll"] =
+        static_cast<double>(held - empty) / 1024 / static_cast<double>(accounts.size());
 }
-BENCHMARK(ServeHundredTables)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServeTables)
+    ->ArgName("players")
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void FirstStartWithSignUpAndLogIn(benchmark::State& state) {
     const base::TemporaryFolder folder;
