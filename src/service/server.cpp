@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/files.h"
 #include "service/http/certificate.h"
 #include "service/http/connection.h"
 #include "service/http/file_limit.h"
@@ -30,14 +31,22 @@ std::size_t hasherCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, kMostHashers);
 }
 
+/// A pipe or a device in the folder would hold the start for ever.
+std::string readPem(const std::string& path) {
+    constexpr std::size_t kMostPemBytes = 1 << 20;
+    std::optional<std::string> text = base::readFile(path, kMostPemBytes);
+    if (!text) throw std::runtime_error(path + ": not a readable file of at most 1 MB");
+    return std::move(*text);
+}
+
 /// Only the key exchanges that are quick to compute, the quickest first, even for a client that would rather
 /// have another; and idle connections that give their buffers back. A returning client resumes its session
 /// from the ticket that it was given, without a full handshake.
 void setUpTls(asio::ssl::context& tls, const CertificateFiles& files) {
     error_code error;
-    tls.use_certificate_chain_file(files.certificate, error);
+    tls.use_certificate_chain(asio::buffer(readPem(files.certificate)), error);
     if (error) throw std::runtime_error(files.certificate + ": " + error.message());
-    tls.use_private_key_file(files.privateKey, asio::ssl::context::pem, error);
+    tls.use_private_key(asio::buffer(readPem(files.privateKey)), asio::ssl::context::pem, error);
     if (error) throw std::runtime_error(files.privateKey + ": " + error.message());
     SSL_CTX* context = tls.native_handle();
     SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);

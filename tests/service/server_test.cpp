@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,6 +227,12 @@ TEST_F(ServerTest, SaysWhatKeepsItFromStarting) {
     expectTrouble({.dataFolder = sandbox.path(), .hostName = "a,DNS:b"}, "not a host name");
     std::filesystem::remove(options.dataFolder + "/private-key.pem");
     expectTrouble(options, "private-key.pem");
+    std::filesystem::create_symlink("/dev/zero", options.dataFolder + "/private-key.pem");
+    expectTrouble(options, "private-key.pem: not a readable file");
+    const std::string certificate = options.dataFolder + "/certificate.pem";
+    std::filesystem::remove(certificate);
+    ASSERT_EQ(mkfifo(certificate.c_str(), 0600), 0);
+    expectTrouble(options, "certificate.pem: not a readable file");
 }
 
 TEST_F(ServerTest, TheProgramLosesNothingToAKillAndStopsCleanlyOnSigterm) {
