@@ -2,6 +2,10 @@
 
 namespace engine {
 
+Worker::Worker() {
+    thread_ = std::thread(&Worker::run, this);
+}
+
 Worker::~Worker() {
     post([this] { ending_ = true; });
     thread_.join();

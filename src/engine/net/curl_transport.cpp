@@ -171,6 +171,9 @@ private:
 
 class CurlTransport final : public HttpTransport {
 public:
+    /// The thread starts last, once every member that it uses exists.
+    CurlTransport() { thread_ = std::thread(&CurlTransport::run, this); }
+
     ~CurlTransport() override {
         ending_ = true;
         curl_multi_wakeup(multi_);
@@ -225,7 +228,7 @@ private:
     std::vector<std::unique_ptr<Transfer>> arriving_;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;  ///< The thread's alone.
     std::atomic<bool> ending_ = false;
-    std::thread thread_{&CurlTransport::run, this};
+    std::thread thread_;
 };
 
 }  // namespace
