@@ -12,14 +12,10 @@
 namespace sanvoria {
 namespace {
 
-constexpr float kBarHeight = 112;
-/// From a seat panel's centre to the foot of its balance.
-constexpr float kPanelDepth = 110;
-
 /// The seats shrink to fit a screen that shows less than the design area: a wide one lacks height, a tall
 /// one width.
 float seatScale(engine::Size visible) {
-    const float tallScreenFactor = Utils::heightToWidthGreaterThan2() ? 0.82F : 1;
+    const float tallScreenFactor = Utils::heightToWidthGreaterThan2() ? kTableLayout.tallScreenSeatScale : 1;
     return std::min(visible.height / kWindow.height * tallScreenFactor, 1.0F);
 }
 
@@ -57,9 +53,10 @@ void GameScene::setUpBackground() {
 }
 
 void GameScene::setUpLabels() {
-    constexpr TextStyle kStyle{.size = 24, .box = {111, 36}};
-    gameIndexLabel_ = &addLabel("", kStyle, {.at = kWindowCentre + engine::Point{0, 85}});
-    gameIDLabel_ = &addLabel("", kStyle, {.at = {kWindowCentre.x, visible_.top() - 20}});
+    constexpr TextStyle kStyle{.size = 24, .box = kTableLayout.numberBox};
+    gameIndexLabel_ = &addLabel("", kStyle, {.at = kWindowCentre + kTableLayout.dealNumber});
+    gameIDLabel_ =
+        &addLabel("", kStyle, {.at = {kWindowCentre.x, visible_.top() - kTableLayout.tableNumberBelowTop}});
 }
 
 void GameScene::setUpSeats() {
@@ -70,8 +67,8 @@ void GameScene::setUpSeats() {
     for (const int seat : {kLeftSeat, kTopSeat, kRightSeat, kBottomSeat}) {
         SeatLayout layout = seatLayouts(scale)[seat];
         // On a tablet the bar would hide the user's balance.
-        layout.panel.y =
-            std::max(layout.panel.y, kBarHeight + kPanelDepth * scale - visible_.size.height / 2);
+        layout.panel.y = std::max(layout.panel.y, kTableLayout.barHeight + kTableLayout.panelDepth * scale -
+                                                      visible_.size.height / 2);
         fanSprites_[seat] = &add<CardSprite>({.at = centre + layout.fan, .scale = scale, .hidden = true});
         betSprites_[seat] = &add<BetSprite>({.at = centre + layout.bet, .scale = scale});
         playerSprites_[seat] =
@@ -81,18 +78,20 @@ void GameScene::setUpSeats() {
 }
 
 void GameScene::setUpChatMenu() {
-    addButton(
-        {.faces = {"chat_room_button_off.png"},
-         .onPress = [this] { popChatRoom(); },
-         .placement = {.at = {visible_.left() + 50, visible_.top() - 45}, .size = {80, 75}, .z = kControlZ}});
+    addButton({.faces = {"chat_room_button_off.png"},
+               .onPress = [this] { popChatRoom(); },
+               .placement = {.at = engine::Point{visible_.left(), visible_.top()} + kTableLayout.chatButton,
+                             .size = kTableLayout.chatButtonSize,
+                             .z = kControlZ}});
 }
 
 void GameScene::setUpToolMenu() {
-    toolMenu_ = &add<ToolMenu>({.at = {visible_.right() - 50, visible_.top() + 125}, .z = kControlZ},
-                               ToolMenu::Handlers{.leaderboard = [this] { popLeaderboard(); },
-                                                  .standUp = [this] { performStandUp(); },
-                                                  .nextTable = [this] { performNextTable(); },
-                                                  .quit = [this] { setUpAskQuit(); }});
+    toolMenu_ = &add<ToolMenu>(
+        {.at = engine::Point{visible_.right(), visible_.top()} + kTableLayout.toolMenu, .z = kControlZ},
+        ToolMenu::Handlers{.leaderboard = [this] { popLeaderboard(); },
+                           .standUp = [this] { performStandUp(); },
+                           .nextTable = [this] { performNextTable(); },
+                           .quit = [this] { setUpAskQuit(); }});
 }
 
 void GameScene::setUpCallbacks() {
@@ -115,8 +114,8 @@ void GameScene::setUpCallbacks() {
 }
 
 Placement GameScene::barPlacement() const {
-    return {.at = {visible_.centre().x, visible_.bottom() + 57},
-            .scale = Utils::heightToWidthGreaterThan2() ? 0.9F : 1,
+    return {.at = {visible_.centre().x, visible_.bottom() + kTableLayout.barAboveBottom},
+            .scale = Utils::heightToWidthGreaterThan2() ? kTableLayout.barScaleOnTallScreen : 1,
             .z = kControlZ};
 }
 

@@ -134,11 +134,12 @@ void GameScene::setFansVisible(bool visible) {
 
 void GameScene::showMessage(const std::string& name, const std::string& text) {
     constexpr double kSeconds = 3;
-    Widget& line = add<Widget>({.at = kWindowCentre + engine::Point{0, 85}, .z = kControlZ});
+    Widget& line = add<Widget>({.at = kWindowCentre + kTableLayout.guestMessage, .z = kControlZ});
     line.addPicture("short_center_message_dialog.png");
-    line.addLabel(name + ":" + text,
-                  {.size = 28, .box = {420, 30}, .align = engine::Align::Left, .color = kYellow},
-                  {.at = {7, -3}});
+    line.addLabel(
+        name + ":" + text,
+        {.size = 28, .box = kTableLayout.guestMessageBox, .align = engine::Align::Left, .color = kYellow},
+        {.at = kTableLayout.guestMessageText});
     line.after(kSeconds, [&line] { line.removeFromParent(); });
 }
 

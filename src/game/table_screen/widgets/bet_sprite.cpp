@@ -1,6 +1,7 @@
 #include "game/table_screen/widgets/bet_sprite.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/table_screen/widgets/chip_faces.h"
 #include "game/table_screen/widgets/short_amount.h"
@@ -11,18 +12,28 @@ namespace sanvoria {
 namespace {
 
 constexpr std::string_view kNoChip = "chipTransparent.png";
-constexpr float kChipsY = -47;
+
+/// From the bet's centre.
+constexpr struct BetLayout {
+    /// The stack's places from left to right, at the height where the stack and the thinking dots stand.
+    std::array<float, 5> chips{-30, -15, 0, 15, 30};
+    float chipsY = -47;
+    engine::Point bubble{0, 42};
+    float bubbleWidthScale = 1.2F;
+    engine::Point amount{-2, 50};
+    engine::Point tick{93, 47};
+} kLayout{};
 
 }  // namespace
 
 BetSprite::BetSprite() {
-    for (const float x : {-30, -15, 0, 15, 30})
-        chipSprites_.push_back(&addPicture(kNoChip, {.at = {x, kChipsY}}));
-    bubbleSprite_ = &addPicture("gold_dialog.png", {.at = {0, 42}, .hidden = true});
-    bubbleSprite_->setScale(1.2F, 1);
-    amountLabel_ = &addLabel("", {.font = "fonts/dialog.fnt"}, {.at = {-2, 50}, .hidden = true});
-    tickSprite = &addPicture("tick.png", {.at = {93, 47}, .hidden = true});
-    thinkingSprite = &add<ThinkingSprite>({.at = {0, kChipsY}, .hidden = true});
+    for (const float x : kLayout.chips)
+        chipSprites_.push_back(&addPicture(kNoChip, {.at = {x, kLayout.chipsY}}));
+    bubbleSprite_ = &addPicture("gold_dialog.png", {.at = kLayout.bubble, .hidden = true});
+    bubbleSprite_->setScale(kLayout.bubbleWidthScale, 1);
+    amountLabel_ = &addLabel("", {.font = "fonts/dialog.fnt"}, {.at = kLayout.amount, .hidden = true});
+    tickSprite = &addPicture("tick.png", {.at = kLayout.tick, .hidden = true});
+    thinkingSprite = &add<ThinkingSprite>({.at = {0, kLayout.chipsY}, .hidden = true});
 }
 
 void BetSprite::setBet(std::int64_t amount) {

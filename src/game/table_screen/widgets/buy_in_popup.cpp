@@ -9,21 +9,40 @@
 namespace sanvoria {
 namespace {
 
+/// From the popup's centre.
+constexpr struct BuyInLayout {
+    engine::Point minTitle{-144, 297};
+    engine::Point maxTitle{144, 297};
+    /// The lower limit stands at the left end of this line, the higher at its right end.
+    engine::Point limits{0, 253};
+    /// Of the limits and of the balance.
+    engine::Size smallAmountBox{530, 42};
+    engine::Point amountBackground{0, 178};
+    float amountBackgroundWidthScale = 1.06F;
+    engine::Point amount{0, 182};
+    float amountHeight = 52;
+    engine::Point balanceTitle{0, -131};
+    engine::Point balance{0, -173};
+    /// The slider's bar, on which the knob moves by a fence's width.
+    float sliderY = 77;
+    float fenceWidth = 5;
+    /// Beside the back button, where the frame is empty.
+    float countdownX = -180;
+} kLayout{};
+
 constexpr int kLastFence = 90;
 constexpr int kMiddleFence = kLastFence / 2;
-constexpr float kFenceWidth = 5;
-constexpr float kSliderY = 77;
 
 constexpr float positionFromFence(int fence) {
-    return kFenceWidth * static_cast<float>(fence - kMiddleFence);
+    return kLayout.fenceWidth * static_cast<float>(fence - kMiddleFence);
 }
 
 constexpr int fenceFromPosition(float x) {
-    return kMiddleFence + static_cast<int>(x / kFenceWidth);
+    return kMiddleFence + static_cast<int>(x / kLayout.fenceWidth);
 }
 
 constexpr TextStyle smallAmount(engine::Align align) {
-    return {.font = "fonts/buy_in_balance.fnt", .box = {530, 42}, .align = align};
+    return {.font = "fonts/buy_in_balance.fnt", .box = kLayout.smallAmountBox, .align = align};
 }
 
 }  // namespace
@@ -38,22 +57,24 @@ BuyInPopup::BuyInPopup() {
 }
 
 void BuyInPopup::setUpLabels() {
-    addPicture(translatedPicture("min_title.png"), {.at = {-144, 297}});
-    addPicture(translatedPicture("max_title.png"), {.at = {144, 297}});
-    minLabel_ = &addLabel("", smallAmount(engine::Align::Left), {.at = {0, 253}});
-    maxLabel_ = &addLabel("", smallAmount(engine::Align::Right), {.at = {0, 253}});
+    addPicture(translatedPicture("min_title.png"), {.at = kLayout.minTitle});
+    addPicture(translatedPicture("max_title.png"), {.at = kLayout.maxTitle});
+    minLabel_ = &addLabel("", smallAmount(engine::Align::Left), {.at = kLayout.limits});
+    maxLabel_ = &addLabel("", smallAmount(engine::Align::Right), {.at = kLayout.limits});
 
-    addPicture("amount_background.png", {.at = {0, 178}}).setScale(1.06F, 1);
-    amountLabel_ = &addLabel("", {.font = "fonts/buy_in.fnt", .box = {0, 52}}, {.at = {0, 182}});
+    addPicture("amount_background.png", {.at = kLayout.amountBackground})
+        .setScale(kLayout.amountBackgroundWidthScale, 1);
+    amountLabel_ =
+        &addLabel("", {.font = "fonts/buy_in.fnt", .box = {0, kLayout.amountHeight}}, {.at = kLayout.amount});
 
-    addPicture(translatedPicture("your_balance_title.png"), {.at = {0, -131}});
-    balanceLabel_ = &addLabel("", smallAmount(engine::Align::Centre), {.at = {0, -173}});
+    addPicture(translatedPicture("your_balance_title.png"), {.at = kLayout.balanceTitle});
+    balanceLabel_ = &addLabel("", smallAmount(engine::Align::Centre), {.at = kLayout.balance});
 }
 
 void BuyInPopup::setUpButtons() {
     addRow({{{"minus_buy_in_button_off.png"}, [this] { moveTo(fence_ - 1); }},
             {{"add_buy_in_button_off.png"}, [this] { moveTo(fence_ + 1); }}},
-           10, {});
+           kButtonGap, {});
     buyInButton_ = &addButton({.faces = translatedButtonFaces("buy_in"),
                                .onPress = [this] { report(kBuyIn); },
                                .placement = {.at = kMainActionAt}});
@@ -64,8 +85,8 @@ void BuyInPopup::setUpButtons() {
 }
 
 void BuyInPopup::setUpBar() {
-    addPicture("buy_in_bar.png", {.at = {0, kSliderY}});
-    knobSprite_ = &addPicture("dollar_button_off.png", {.at = {0, kSliderY}});
+    addPicture("buy_in_bar.png", {.at = {0, kLayout.sliderY}});
+    knobSprite_ = &addPicture("dollar_button_off.png", {.at = {0, kLayout.sliderY}});
     knobSprite_->setTouchHandler({.moved = [this](const engine::Touch& touch) { dragKnob(touch.delta.x); },
                                   .ended = [this](const engine::Touch&) { moveTo(fence_); }});
 }
@@ -91,13 +112,13 @@ void BuyInPopup::choose(int fence) {
 
 void BuyInPopup::moveTo(int fence) {
     choose(fence);
-    knobSprite_->setPosition({positionFromFence(fence_), kSliderY});
+    knobSprite_->setPosition({positionFromFence(fence_), kLayout.sliderY});
 }
 
 void BuyInPopup::dragKnob(float distance) {
     const float x =
         std::clamp(knobSprite_->position().x + distance, positionFromFence(0), positionFromFence(kLastFence));
-    knobSprite_->setPosition({x, kSliderY});
+    knobSprite_->setPosition({x, kLayout.sliderY});
     choose(fenceFromPosition(x));
 }
 
@@ -109,9 +130,7 @@ void BuyInPopup::updateLabels() {
 }
 
 ProgressSprite& BuyInPopup::showCountdown(int target, float elapsed) {
-    // Beside the back button, where the frame is empty.
-    constexpr engine::Point kCountdownAt{-180, kBottomAt.y};
-    if (!progressSprite) progressSprite = &add<ProgressSprite>({.at = kCountdownAt});
+    if (!progressSprite) progressSprite = &add<ProgressSprite>({.at = {kLayout.countdownX, kBottomAt.y}});
     progressSprite->setTarget(target);
     progressSprite->setProgress(elapsed);
     return *progressSprite;

@@ -5,10 +5,19 @@
 #include "game/table_screen/widgets/table_bar.h"
 
 namespace sanvoria {
+namespace {
+
+/// From the bar's centre.
+constexpr struct ChipMenuLayout {
+    engine::Point buyInButton{185, 87};
+    float chipGap = 8;
+} kLayout{};
+
+}  // namespace
 
 ChipMenuSprite::ChipMenuSprite(const poker::TableScheme& tableScheme, std::int64_t balance, int tableIndex)
     : tableScheme_(tableScheme) {
-    addButton(reportingButton(translatedButtonFaces("game_buy_in"), kBuyIn, {185, 87}));
+    addButton(reportingButton(translatedButtonFaces("game_buy_in"), kBuyIn, kLayout.buyInButton));
     addPicture(tableBarPicture(tableIndex), {.at = kTableBarAt});
 
     std::vector<Button> buttons;
@@ -17,7 +26,7 @@ ChipMenuSprite::ChipMenuSprite(const poker::TableScheme& tableScheme, std::int64
     }
     buttons.push_back(reportingButton(buttonFacesWithDisabled("move_down"), kReset));
     buttons.push_back(reportingButton(buttonFacesWithDisabled("tick"), kConfirm));
-    menu_ = &addRow(std::move(buttons), 8, {.z = 1});
+    menu_ = &addRow(std::move(buttons), kLayout.chipGap, {.z = 1});
 
     setBetInfo(0, 0, balance, false);
 }

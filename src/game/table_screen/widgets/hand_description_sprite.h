@@ -8,9 +8,9 @@ namespace sanvoria {
 class HandDescriptionSprite : public Widget {
 public:
     HandDescriptionSprite()
-        : iconSprite_(add<engine::Sprite>({.at = {-107, 0}})),
+        : iconSprite_(add<engine::Sprite>({.at = kIconAt})),
           descriptionLabel_(
-              addLabel("", {.size = 28, .box = {234, 86}, .align = engine::Align::Left}, {.at = {58, -5}})) {}
+              addLabel("", {.size = 28, .box = kTextBox, .align = engine::Align::Left}, {.at = kTextAt})) {}
 
     void setIconAndDescription(std::string_view icon, std::string_view text) {
         iconSprite_.setFrame(icon);
@@ -18,6 +18,11 @@ public:
     }
 
 private:
+    // From the line's centre.
+    static constexpr engine::Point kIconAt{-107, 0};
+    static constexpr engine::Point kTextAt{58, -5};
+    static constexpr engine::Size kTextBox{234, 86};
+
     engine::Sprite& iconSprite_;
     engine::Label& descriptionLabel_;
 };

@@ -11,7 +11,7 @@ public:
     /// Without a bar behind the text until `setTableIndex`: only one table's pictures are ever loaded.
     InfoSprite()
         : barSprite_(add<engine::Sprite>({.at = kTableBarAt + engine::Point{0, -kDrop}})),
-          infoLabel_(addLabel("", {.size = 34, .box = {kWindow.width, 50}}, {.at = {0, -kDrop / 2}})) {}
+          infoLabel_(addLabel("", {.size = 34, .box = kTextBox}, {.at = {0, -kDrop / 2}})) {}
 
     /// The text is shown as it is given.
     void setInfo(std::string_view text) { infoLabel_.setText(text); }
@@ -20,6 +20,7 @@ public:
 private:
     /// The bar lies this much lower than the chip menu's, to clear the amount under the bottom seat.
     static constexpr float kDrop = 14;
+    static constexpr engine::Size kTextBox{kWindow.width, 50};
 
     engine::Sprite& barSprite_;
     engine::Label& infoLabel_;

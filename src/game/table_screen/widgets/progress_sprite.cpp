@@ -8,11 +8,12 @@ namespace sanvoria {
 
 ProgressSprite::ProgressSprite() {
     constexpr Placement kDial{.scale = 0.8F};
+    constexpr engine::Size kNumberBox{140, 42};
 
     addPicture("timer_background.png", kDial);
     ring_ = &add<engine::RadialTimer>(kDial, "timer_foreground.png");
     addPicture("timer_overlay.png", kDial);
-    numberLabel_ = &addLabel("", {.font = "fonts/progress.fnt", .box = {140, 42}});
+    numberLabel_ = &addLabel("", {.font = "fonts/progress.fnt", .box = kNumberBox});
     everyFrame([this](float seconds) { update(seconds); }, kBeforeOtherUpdates);
 }
 

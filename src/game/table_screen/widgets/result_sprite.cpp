@@ -7,6 +7,14 @@
 #include "game/table_client/chinese_poker_manager.h"
 
 namespace sanvoria {
+namespace {
+
+/// The cup beside the winner's row, from the popup's centre, falls to its place from that many times its
+/// size.
+constexpr float kCupX = 220;
+constexpr float kCupStartScale = 7;
+
+}  // namespace
 
 ResultSprite::ResultSprite() {
     auto& table = ChinesePokerManager::getInstance();
@@ -34,7 +42,7 @@ ResultSprite::ResultSprite() {
 void ResultSprite::awardCup(ResultPlayerSprite& row, std::int64_t totalWithBonus) {
     using namespace engine;
 
-    Sprite& cup = addPicture("cup.png", {.at = {220, row.position().y}, .scale = 7});
+    Sprite& cup = addPicture("cup.png", {.at = {kCupX, row.position().y}, .scale = kCupStartScale});
     cup.setOpacity(0);
     cup.run(sequence({delay(1), spawn({easeBackOut(scaleTo(1, 1)), fadeIn(0.5)}),
                       call([&row, totalWithBonus] { row.setBalance(totalWithBonus, true); })}));

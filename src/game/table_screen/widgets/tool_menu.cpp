@@ -6,6 +6,10 @@ namespace {
 constexpr const char* kPullPicture = "pull_button_off.png";
 constexpr const char* kPushPicture = "push_button_off.png";
 
+constexpr float kButtonSpacing = 10;
+/// How far the column comes down out of the top edge.
+constexpr float kPullDistance = 360;
+
 }  // namespace
 
 ToolMenu::ToolMenu(const Handlers& handlers) {
@@ -15,12 +19,12 @@ ToolMenu::ToolMenu(const Handlers& handlers) {
                    {.faces = {"next_table_button_off.png"}, .onPress = handlers.nextTable},
                    {.faces = {"quit_button_off.png"}, .onPress = handlers.quit},
                    {.faces = {kPullPicture}, .onPress = [this] { onPullButton(); }, .sound = nullptr}},
-                  10, {});
+                  kButtonSpacing, {});
     pullButton_ = &column.item(column.children().size() - 1);
 }
 
 void ToolMenu::onPullButton() {
-    const engine::Action down = engine::moveBy(0.5, {0, -360});
+    const engine::Action down = engine::moveBy(0.5, {0, -kPullDistance});
     pulledDown_ = !pulledDown_;
     run(pulledDown_ ? engine::easeBackOut(down) : engine::easeBackIn(engine::reverse(down)));
     pullButton_->setFaces({pulledDown_ ? kPushPicture : kPullPicture});
