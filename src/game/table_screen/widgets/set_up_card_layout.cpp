@@ -13,10 +13,34 @@
 namespace sanvoria {
 namespace {
 
-constexpr float kFirstCardX = -261;
-constexpr float kIconX = 267;
-constexpr engine::Size kCardSize{94, 130};
-constexpr engine::Size kCardPitch{107, 137};
+/// From the layer's centre, on a screen that shows the design area's whole height; the heights follow a lower
+/// one.
+constexpr struct ArrangingLayout {
+    /// The front row, whose cards go rightwards and whose rows go downwards by the pitch.
+    float frontRowY = 463;
+    /// A squat screen shows the layer smaller, and raises the rows' top by this factor.
+    float squatRise = 1.1F;
+    float firstCardX = -261;
+    engine::Size cardSize{94, 130};
+    engine::Size cardPitch{107, 137};
+    /// The frame around the chosen card.
+    engine::Size selection{101, 141};
+    /// The hand type of each row.
+    float iconX = 267;
+    engine::Point countdown{114, 478};
+    /// The legend's first line, and from one line to the next.
+    float legendTop = 60;
+    float legendPitch = 96;
+    /// The buttons' row above the lower edge of what the screen shows: on a squat screen, and on the others,
+    /// which keep their foot free for the banner.
+    float squatMenuAboveBottom = 57;
+    float menuAboveBottom = 157;
+    /// The cursor that points to the declaration, above the buttons' row.
+    float cursorAboveMenu = 90;
+    engine::Size cursorSize{76, 80};
+    /// Of the whole layer on a squat or a tall screen.
+    float smallScreenScale = 0.9F;
+} kLayout{};
 
 struct LegendEntry {
     poker::PokerHand hand;
@@ -49,14 +73,15 @@ float heightRatio() {
 /// Where something near the top stands on this screen, given its place on a screen of full height. A squat
 /// screen shows the whole layer smaller, which leaves room to move the front row up again.
 float topRowY(float usualY) {
-    if (Utils::smallerThan3To2()) return 463 * 1.1F * heightRatio();
+    if (Utils::smallerThan3To2()) return kLayout.frontRowY * kLayout.squatRise * heightRatio();
     return usualY * std::min(heightRatio(), 1.0F);
 }
 
 }  // namespace
 
 float SetUpCardSprite::fittingScale() {
-    const float usual = Utils::smallerThan3To2() || Utils::heightToWidthGreaterThan2() ? 0.9F : 1;
+    const float usual =
+        Utils::smallerThan3To2() || Utils::heightToWidthGreaterThan2() ? kLayout.smallScreenScale : 1;
     return std::min(usual, visibleArea().size.width / kWindow.width);
 }
 
@@ -71,29 +96,29 @@ void SetUpCardSprite::setUpDimLayer() {
 }
 
 void SetUpCardSprite::setUpCards() {
-    selectionSprite_ = &addPicture("card_selected.png", {.size = {101, 141}, .hidden = true});
+    selectionSprite_ = &addPicture("card_selected.png", {.size = kLayout.selection, .hidden = true});
 
-    float y = std::trunc(topRowY(463));
+    float y = std::trunc(topRowY(kLayout.frontRowY));
     for (const CardRow& row : kCardRows) {
-        float x = kFirstCardX;
-        for (std::size_t index = row.first; index < row.end(); ++index, x += kCardPitch.width) {
-            auto& card =
-                addPicture(filenameFromCard(0), {.at = {x, y}, .size = kCardSize, .z = 1, .hidden = true});
+        float x = kLayout.firstCardX;
+        for (std::size_t index = row.first; index < row.end(); ++index, x += kLayout.cardPitch.width) {
+            auto& card = addPicture(filenameFromCard(0),
+                                    {.at = {x, y}, .size = kLayout.cardSize, .z = 1, .hidden = true});
             card.setTouchHandler({.began = [this, index](const engine::Touch&) {
                 onCardTouched(index);
                 return true;
             }});
             cardSprites_.push_back(&card);
         }
-        iconSprites_.push_back(&add<engine::Sprite>({.at = {kIconX, y}}));
-        y -= kCardPitch.height;
+        iconSprites_.push_back(&add<engine::Sprite>({.at = {kLayout.iconX, y}}));
+        y -= kLayout.cardPitch.height;
     }
 }
 
 void SetUpCardSprite::setUpLegend() {
     const float ratio = heightRatio();
-    const float top = Utils::is4To3() ? 0 : std::trunc(60 * ratio);
-    const float pitch = std::trunc(96 * std::min(ratio, 1.0F));
+    const float top = Utils::is4To3() ? 0 : std::trunc(kLayout.legendTop * ratio);
+    const float pitch = std::trunc(kLayout.legendPitch * std::min(ratio, 1.0F));
     for (std::size_t index = 0; index < kLegend.size(); ++index) {
         const float x = (index < kLegendColumnLength ? -kWindow.width : kWindow.width) / 4;
         const float y = top - pitch * static_cast<float>(index % kLegendColumnLength);
@@ -104,18 +129,19 @@ void SetUpCardSprite::setUpLegend() {
 }
 
 void SetUpCardSprite::setUpMenu() {
-    // All but the squat screens keep their foot free for the banner.
-    const float y = visibleArea().bottom() - kWindowCentre.y + (Utils::is4To3() ? 57 : 157);
+    const float y = visibleArea().bottom() - kWindowCentre.y +
+                    (Utils::is4To3() ? kLayout.squatMenuAboveBottom : kLayout.menuAboveBottom);
     buttonMenu_ = &addRow({{buttonFaces("users"), [this] { setUpUsers(); }},
                            {buttonFaces("declare"), [this] { setUpDeclareNatural(); }},
                            {buttonFaces("next"), [this] { handBack(poker::NaturalType::NO_NATURAL); }}},
-                          10, {.at = {0, y}, .z = 1});
-    cursorSprite_ = &addPicture("cursor.png", {.at = {0, y + 90}, .size = {76, 80}, .hidden = true});
+                          kButtonGap, {.at = {0, y}, .z = 1});
+    cursorSprite_ = &addPicture(
+        "cursor.png", {.at = {0, y + kLayout.cursorAboveMenu}, .size = kLayout.cursorSize, .hidden = true});
     cursorSprite_->run(bob());
 }
 
 void SetUpCardSprite::setUpProgressSprite(int seconds) {
-    progressSprite = &add<ProgressSprite>({.at = {114, topRowY(478)}});
+    progressSprite = &add<ProgressSprite>({.at = {kLayout.countdown.x, topRowY(kLayout.countdown.y)}});
     progressSprite->setTarget(seconds);
 }
 
