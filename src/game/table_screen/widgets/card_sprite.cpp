@@ -10,9 +10,22 @@ namespace sanvoria {
 namespace {
 
 constexpr std::string_view kCardBack = "cardBackground.png";
-constexpr engine::Size kCardSize{90, 121};
-constexpr std::array<float, kCardRows.size()> kRowY{70, 0, -70};
-constexpr float kIconScale = 0.81F;
+/// From the fan's centre.
+constexpr struct FanLayout {
+    engine::Size cardSize{90, 121};
+    /// The middle card of each row, front to back.
+    std::array<float, kCardRows.size()> rowY{70, 0, -70};
+    /// Each step from a row's middle card goes this far aside, turns this many degrees outwards, and sinks
+    /// by this much times the steps' square.
+    float cardStep = 30;
+    float cardTurn = 15;
+    float cardSink = 3.5F;
+    /// A row's badge or hand type, beside it.
+    float iconX = 100;
+    float iconScale = 0.81F;
+    /// The bar that names a natural or a mis-set.
+    engine::Point bar{0, 145};
+} kLayout{};
 
 std::string_view badgeFromScore(int score) {
     if (score == 0) return "score_brown_background.png";
@@ -28,7 +41,7 @@ void say(const std::string& voiceOver) {
 CardSprite::CardSprite() {
     setUpCards();
     setUpIcons();
-    barSprite_ = &add<engine::Sprite>({.at = {0, 145}, .hidden = true});
+    barSprite_ = &add<engine::Sprite>({.at = kLayout.bar, .hidden = true});
     thinkingSprite = &add<ThinkingSprite>({.hidden = true});
 }
 
@@ -38,16 +51,17 @@ void CardSprite::setUpCards() {
         const auto reach = static_cast<int>(kCardRows[row].size / 2);
         for (int place = -reach; place <= reach; ++place) {
             const auto steps = static_cast<float>(place);
-            const engine::Point at{30 * steps, kRowY[row] - 3.5F * steps * steps};
-            cardSprites_.push_back(&addPicture(kCardBack, {.at = at, .size = kCardSize}));
-            cardSprites_.back()->setRotation(15 * steps);
+            const engine::Point at{kLayout.cardStep * steps,
+                                   kLayout.rowY[row] - kLayout.cardSink * steps * steps};
+            cardSprites_.push_back(&addPicture(kCardBack, {.at = at, .size = kLayout.cardSize}));
+            cardSprites_.back()->setRotation(kLayout.cardTurn * steps);
         }
     }
 }
 
 void CardSprite::setUpIcons() {
-    for (const float y : kRowY) {
-        const Placement beside{.at = {100, y}, .scale = kIconScale, .hidden = true};
+    for (const float y : kLayout.rowY) {
+        const Placement beside{.at = {kLayout.iconX, y}, .scale = kLayout.iconScale, .hidden = true};
         iconSprites_.push_back(&add<engine::Sprite>(beside));
         scoreLabels_.push_back(&addLabel("", {.font = "fonts/card.fnt"}, beside));
     }
@@ -116,8 +130,8 @@ void CardSprite::updateIcon(std::size_t row) {
     }
     if (state_ == State::HAND_TYPES) showHandType(row);
 
-    popIn(icon, kIconScale);
-    popIn(label, kIconScale);
+    popIn(icon, kLayout.iconScale);
+    popIn(label, kLayout.iconScale);
 }
 
 void CardSprite::showHandType(std::size_t row) {
