@@ -13,6 +13,7 @@
 #include "desktop/installation.h"
 #include "desktop/phone.h"
 #include "engine/audio/sound_device.h"
+#include "engine/events/main_thread.h"
 #include "engine/net/http_client.h"
 #include "game/app/application_delegate.h"
 #include "game/frontend/main_scene.h"
@@ -150,6 +151,9 @@ void TwelveDeals(benchmark::State& state) {
         std::ofstream("/proc/self/clear_refs") << "5";  // Starts the peak afresh.
 
         const desktop::Installation installation({.dataFolder = game.path()});
+        // A frame with nothing to draw takes no time, so the services' answers are waited for, as the window
+        // waits for them between frames.
+        game.beforeFrame = [] { engine::MainThread::getInstance().waitForTask(0.003); };
         FrameMeter meter(game);
         signUp(game);
         playGame(game);

@@ -61,13 +61,13 @@ void Damage::mergeCheapestPair() {
     mergeOverlapping();
 }
 
-std::vector<Rect> Damage::areas(const Rect& surface) const {
-    std::vector<Rect> areas;
+void Damage::takeAreas(const Rect& surface, std::vector<Rect>& areas) {
+    areas.clear();
     for (const Rect& part : parts_) {
         const Rect area = outward(part).intersected(surface);
         if (!area.isEmpty()) areas.push_back(area);
     }
-    return areas;
+    parts_.clear();
 }
 
 }  // namespace engine

@@ -15,8 +15,9 @@ public:
     bool isEmpty() const { return parts_.empty(); }
     void clear() { parts_.clear(); }
 
-    /// In whole pixels within the surface, with one more about each for what smoothing spreads.
-    std::vector<Rect> areas(const Rect& surface) const;
+    /// In whole pixels within the surface, with one more about each for what smoothing spreads. Into a
+    /// vector that is kept, so that a frame need not allocate.
+    void takeAreas(const Rect& surface, std::vector<Rect>& areas);
 
 private:
     /// Beyond this many, the two whose box adds the least are drawn as one.

@@ -152,8 +152,8 @@ bool Director::drawWithin(double patienceSeconds, bool whole) {
 
     const Rect surface = canvas.surface();
     const bool partly = !whole && canvas.keepsPixels();
-    drawnAreas_ = partly ? damage_.areas(surface) : std::vector{surface};
-    damage_.clear();
+    damage_.takeAreas(surface, drawnAreas_);
+    if (!partly) drawnAreas_.assign(1, surface);
     if (drawnAreas_.empty()) return false;
     for (const Rect& area : drawnAreas_) {
         canvas.beginDrawing(area);
