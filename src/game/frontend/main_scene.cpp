@@ -1,5 +1,6 @@
 #include "game/frontend/main_scene.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/chance.h"
@@ -128,9 +129,11 @@ void MainScene::setUpBottomMenu() {
 /// Points at the rules button until the rules have been read.
 void MainScene::setUpCursor() {
     const auto& layout = kMainSceneLayout;
-    cursor_ = &addPicture(
-        "cursor.png",
-        {.at = aboveBottom(layout.cursorHeight) + layout.cursorOffset, .size = layout.cursorSize, .z = 3});
+    engine::Point at = aboveBottom(layout.cursorHeight) + layout.cursorOffset;
+    // On a short screen the centre menu comes down to the cursor's line: the cursor then hangs just below it.
+    const engine::MenuItem& lowest = centreMenu_->item(kCentreButtons.size() - 1);
+    at.y = std::min(at.y, lowest.toScene().apply({0, 0}).y - layout.cursorSize.height / 2);
+    cursor_ = &addPicture("cursor.png", {.at = at, .size = layout.cursorSize, .z = 3});
     cursor_->run(bob());
 }
 

@@ -1,5 +1,9 @@
 #include "game/frontend/main_scene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "game/core/player_manager.h"
 #include "game/core/settings_manager.h"
 #include "game/core/utils.h"
@@ -62,6 +66,42 @@ TEST_F(MainMenu, TheCursorPointsUntilTheRulesWereRead) {
     game.show<MainScene>();
     EXPECT_FALSE(game.sees("cursor.png"));
 }
+
+/// Where the node's content lies on the screen.
+engine::Rect boxOnScreen(const engine::Node& node) {
+    const engine::Transform toScene = node.toScene();
+    const engine::Point corner = toScene.apply({0, 0});
+    const engine::Point opposite = toScene.apply({node.contentSize().width, node.contentSize().height});
+    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+            {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
+}
+
+bool overlap(const engine::Rect& one, const engine::Rect& other) {
+    return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+           other.bottom() < one.top();
+}
+
+class MainMenuOnEveryShape : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(MainMenuOnEveryShape, TheCursorCoversNoButtonButTheOneItPointsAt) {
+    support::GameDriver game{GetParam()};
+    game.passGate();
+    Session::getInstance().settings.rule_viewed = false;
+    game.show<MainScene>();
+    const engine::Rect cursor = boxOnScreen(*game.pictures("cursor.png").front());
+    for (const engine::MenuItem* button : game.all<engine::MenuItem>()) {
+        if (button->frameName().starts_with("rules")) continue;
+        EXPECT_FALSE(overlap(cursor, boxOnScreen(*button))) << button->frameName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuOnEveryShape,
+                         testing::Values(engine::Size{640, 1136}, engine::Size{768, 1024},
+                                         engine::Size{1080, 2340}),
+                         [](const auto& shape) {
+                             return std::to_string(static_cast<int>(shape.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(shape.param.height));
+                         });
 
 TEST_F(MainMenu, TheAgeSetsTheAudienceAndAChildIsLockedOut) {
     game.show<MainScene>();
