@@ -132,8 +132,8 @@ void MainScene::setUpCursor() {
     engine::Point at = aboveBottom(layout.cursorHeight) + layout.cursorOffset;
     // On a short screen the centre menu comes down to the cursor's line: the cursor then hangs just below it.
     const engine::MenuItem& lowest = centreMenu_->item(kCentreButtons.size() - 1);
-    at.y = std::min(at.y, lowest.toScene().apply({0, 0}).y - layout.cursorSize.height / 2);
-    cursor_ = &addPicture("cursor.png", {.at = at, .size = layout.cursorSize, .z = 3});
+    at.y = std::min(at.y, lowest.toScene().apply({0, 0}).y - kCursorSize.height / 2);
+    cursor_ = &addPicture("cursor.png", {.at = at, .size = kCursorSize, .z = 3});
     cursor_->run(bob());
 }
 

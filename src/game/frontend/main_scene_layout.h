@@ -14,7 +14,6 @@ inline constexpr struct MainSceneLayout {
     /// The cursor over the rules button, from the middle of a line that high above the lower edge.
     float cursorHeight = 255;
     engine::Point cursorOffset{-43, 0};
-    engine::Size cursorSize{76, 80};
     /// The cat walks on a line this far above the window's centre.
     float catAboveCentre = 270;
     /// The spinner under the notice of a loading ad, from the centre of what the screen shows, before the

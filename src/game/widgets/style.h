@@ -21,6 +21,8 @@ inline constexpr float kButtonGap = 10;
 inline constexpr engine::Point kPopupFrameCentre{0, -29};
 /// The line at the foot of a list's row, from the row's centre.
 inline constexpr float kRowDividerY = -53.5F;
+/// The pointing hand, on whichever screen it points.
+inline constexpr engine::Size kCursorSize{76, 80};
 
 inline constexpr std::string_view kNormalFont = "fonts/SourceHanSans-Normal.otf";
 inline constexpr std::string_view kBoldFont = "fonts/SourceHanSans-Bold.otf";

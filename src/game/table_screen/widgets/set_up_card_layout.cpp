@@ -37,7 +37,6 @@ constexpr struct ArrangingLayout {
     float menuAboveBottom = 157;
     /// The cursor that points to the declaration, above the buttons' row.
     float cursorAboveMenu = 90;
-    engine::Size cursorSize{76, 80};
     /// Of the whole layer on a squat or a tall screen.
     float smallScreenScale = 0.9F;
 } kLayout{};
@@ -136,7 +135,7 @@ void SetUpCardSprite::setUpMenu() {
                            {buttonFaces("next"), [this] { handBack(poker::NaturalType::NO_NATURAL); }}},
                           kButtonGap, {.at = {0, y}, .z = 1});
     cursorSprite_ = &addPicture(
-        "cursor.png", {.at = {0, y + kLayout.cursorAboveMenu}, .size = kLayout.cursorSize, .hidden = true});
+        "cursor.png", {.at = {0, y + kLayout.cursorAboveMenu}, .size = kCursorSize, .hidden = true});
     cursorSprite_->run(bob());
 }
 
