@@ -43,10 +43,10 @@ int Poker::compareTail(Cards first, Cards second, StraightRanking ranking) {
     return handAward(first, second, ranking, kBackPoints);
 }
 
-std::vector<int> Poker::compareAll(Cards first, Cards second, StraightRanking ranking) {
-    return {compareHead(frontOf(first), frontOf(second)),
-            compareMiddle(middleOf(first), middleOf(second), ranking),
-            compareTail(backOf(first), backOf(second), ranking)};
+Poker::ArrangementPoints Poker::compareAll(Cards first, Cards second, StraightRanking ranking) {
+    return {{compareHead(frontOf(first), frontOf(second)),
+             compareMiddle(middleOf(first), middleOf(second), ranking),
+             compareTail(backOf(first), backOf(second), ranking)}};
 }
 
 int Poker::getNaturalPoint(NaturalType type) {

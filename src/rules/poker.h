@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -152,8 +153,13 @@ public:
     static int compareTail(Cards first, Cards second, StraightRanking ranking);
     static int compareTail(Cards first, Cards second) { return compareTail(first, second, currentRanking()); }
     /// The points of front, middle and back.
-    static std::vector<int> compareAll(Cards first, Cards second, StraightRanking ranking);
-    static std::vector<int> compareAll(Cards first, Cards second) {
+    struct ArrangementPoints : std::array<int, 3> {
+        friend bool operator==(const ArrangementPoints& points, const std::vector<int>& list) {
+            return std::ranges::equal(points, list);
+        }
+    };
+    static ArrangementPoints compareAll(Cards first, Cards second, StraightRanking ranking);
+    static ArrangementPoints compareAll(Cards first, Cards second) {
         return compareAll(first, second, currentRanking());
     }
     /// 1 for anything that is no natural.

@@ -29,9 +29,7 @@ RowPoints playerPoints(const Hand& banker, const Hand& player, poker::StraightRa
     if (banker.misSet) return spreadOverRows(kRows);
     if (player.misSet) return spreadOverRows(-kRows);
 
-    const std::vector<int> rows =
-        Poker::compareAll(banker.arrangement.cards, player.arrangement.cards, ranking);
-    return {rows[0], rows[1], rows[2]};
+    return Poker::compareAll(banker.arrangement.cards, player.arrangement.cards, ranking);
 }
 
 /// Cuts the wins down, in proportion, to what the bank holds.
