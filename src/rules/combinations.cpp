@@ -23,6 +23,42 @@ Combinations::Combinations() {
     entries_.reserve(kMostHands);
 }
 
+/// Some of a five's cards, as the loops below grow it one card at a time: all that a fifth card needs to
+/// learn the type of the five.
+struct Combinations::Part {
+    RankMask ranks = 0;
+    /// Four bits a rank, at four times its bit: how many of its cards the part holds.
+    std::uint64_t counts = 0;
+    /// In how many ways two of the cards share a rank.
+    int matches = 0;
+    std::uint32_t suits = ~std::uint32_t{0};
+
+    /// How many cards of its rank the part holds already: as many as the card matches.
+    int countOf(const Face& card) const { return static_cast<int>(counts >> card.countShift & 0xF); }
+
+    Part with(const Face& card) const {
+        return {ranks | card.rank, counts + (std::uint64_t{1} << card.countShift), matches + countOf(card),
+                suits & card.suit};
+    }
+
+    /// Whether four cards and some fifth could make a straight or a flush: the four share a suit, or they are
+    /// four ranks within five in a row.
+    bool mayRunOrShareASuit() const {
+        const bool withinFive = ranks >> std::countr_zero(ranks) < (RankMask{1} << kHandSize) ||
+                                (ranks & ~RankSets::lowAceRun(kHandSize)) == 0;
+        return suits != 0 || (matches == 0 && withinFive);
+    }
+
+    /// The type of the four cards of this part and a fifth.
+    PokerHand typeWith(const Face& fifth) const {
+        return RankSets::typeOf(RankSets::isRunOf(ranks | fifth.rank, kHandSize), (suits & fifth.suit) != 0,
+                                matches + countOf(fifth));
+    }
+
+    /// The type of the four cards of this part and a fifth, when they cannot run or share a suit.
+    PokerHand patternWith(const Face& fifth) const { return RankSets::patternOf(matches + countOf(fifth)); }
+};
+
 template <class TypeOf>
 void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
     // The kept hands' positions in the order of the positions, and how many each type keeps.
@@ -31,24 +67,21 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
     std::array<std::size_t, kPokerHandCount> perType{};
     std::uint32_t types = 0;
 
-    // Five loops rather than a recursion: each card joins the rank sets of the cards before it once.
+    // Five loops rather than a recursion: each card joins the part of the cards before it once.
     const std::size_t n = count_;
     for (std::size_t a = 0; a + 5 <= n; ++a) {
-        RankSets ranksA;
-        ranksA.add(faces_[a]);
+        const Part partA = Part().with(faces_[a]);
         for (std::size_t b = a + 1; b + 4 <= n; ++b) {
-            RankSets ranksB = ranksA;
-            ranksB.add(faces_[b]);
+            const Part partB = partA.with(faces_[b]);
             for (std::size_t c = b + 1; c + 3 <= n; ++c) {
-                RankSets ranksC = ranksB;
-                ranksC.add(faces_[c]);
+                const Part partC = partB.with(faces_[c]);
                 for (std::size_t d = c + 1; d + 2 <= n; ++d) {
-                    RankSets ranksD = ranksC;
-                    ranksD.add(faces_[d]);
+                    const Part partD = partC.with(faces_[d]);
+                    const bool plain = !partD.mayRunOrShareASuit();
                     const auto fourBits = static_cast<Positions>(bitOf(a) | bitOf(b) | bitOf(c) | bitOf(d));
                     for (std::size_t e = d + 1; e < n; ++e) {
                         const auto positions = static_cast<Positions>(fourBits | bitOf(e));
-                        const PokerHand type = typeOf(ranksD, faces_[e], positions);
+                        const PokerHand type = typeOf(partD, plain, faces_[e], positions);
                         typeAt_[positions] = static_cast<std::uint8_t>(type);
                         types |= 1u << indexOf(type);
                         // Counted rather than branched on: whether a random hand is kept cannot be foreseen.
@@ -83,9 +116,13 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
 void Combinations::analyse(Cards cards, PokerHand weakestKept) {
     if (cards.size() > kMostCards) throw std::length_error("more than thirteen cards");
     count_ = std::ranges::copy(cards, cards_.begin()).out - cards_.begin();
-    std::ranges::transform(cards, faces_.begin(), RankSets::faceOf);
-    file(weakestKept,
-         [](const RankSets& four, RankSets::Face fifth, Positions) { return four.handTypeWith(fifth); });
+    std::ranges::transform(cards, faces_.begin(), [](CardCode code) {
+        const auto [rank, suit] = RankSets::faceOf(code);
+        return Face{rank, suit, static_cast<std::uint32_t>(4 * std::countr_zero(rank))};
+    });
+    file(weakestKept, [](const Part& four, bool plain, const Face& fifth, Positions) {
+        return plain ? four.patternWith(fifth) : four.typeWith(fifth);
+    });
 }
 
 void Combinations::analyseWithin(const Combinations& whole, Positions positions, PokerHand weakestKept) {
@@ -98,7 +135,7 @@ void Combinations::analyseWithin(const Combinations& whole, Positions positions,
         faces_[count_] = whole.faces_[position];
         wholeBits[count_++] = bitOf(position);
     }
-    file(weakestKept, [&](const RankSets&, RankSets::Face, Positions own) {
+    file(weakestKept, [&](const Part&, bool, const Face&, Positions own) {
         Positions inWhole = 0;
         for (; own != 0; own &= static_cast<Positions>(own - 1))
             inWhole |= wholeBits[static_cast<std::size_t>(std::countr_zero(own))];

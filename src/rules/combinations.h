@@ -62,13 +62,23 @@ public:
     void clear(PokerHand type);
 
 private:
+    struct Part;
+
     template <class TypeOf>
     void file(PokerHand weakestKept, const TypeOf& typeOf);
     Positions positionsOfCards(Cards cards) const;
 
+    /// What a card brings to a hand: its rank, its suit, and how far its rank's count is shifted in a
+    /// part's counts.
+    struct Face {
+        RankMask rank;
+        std::uint32_t suit;
+        std::uint32_t countShift;
+    };
+
     std::array<CardCode, kMostCards> cards_{};
-    /// What each card brings to a hand, looked up once.
-    std::array<RankSets::Face, kMostCards> faces_{};
+    /// What each card brings, looked up once.
+    std::array<Face, kMostCards> faces_{};
     std::size_t count_ = 0;
     Types occurs_;
     /// The type of the combination at each set of positions that has five. Only those of the last analysis

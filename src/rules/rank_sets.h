@@ -45,44 +45,27 @@ public:
         return kFaces[static_cast<std::uint32_t>(code) % kFaces.size()];
     }
 
-    constexpr RankSets() = default;
-
     template <std::size_t Count>
-    constexpr explicit RankSets(std::span<const CardCode, Count> cards) {
-        if constexpr (Count == 3 || Count == 5) {
-            // Three sets make a sum and a carry; for five cards, the sum and two more another.
-            const RankMask r0 = rankOf(cards[0]), r1 = rankOf(cards[1]), r2 = rankOf(cards[2]);
-            const RankMask sum = r0 ^ r1 ^ r2, carry = (r0 & r1) | (r2 & (r0 ^ r1));
-            suits_ = suitOf(cards[0]) & suitOf(cards[1]) & suitOf(cards[2]);
-            if constexpr (Count == 5) {
-                const RankMask r3 = rankOf(cards[3]), r4 = rankOf(cards[4]);
-                const RankMask carry2 = (sum & r3) | (r4 & (sum ^ r3));
-                ones_ = sum ^ r3 ^ r4;
-                twos_ = carry ^ carry2;
-                fours_ = carry & carry2;
-                suits_ &= suitOf(cards[3]) & suitOf(cards[4]);
-            } else {
-                ones_ = sum;
-                twos_ = carry;
-            }
-            // A pair matches once, a three three times and a four six times; five cards hold at most two
-            // ranks twice or three times, one three and one four.
-            const int pairsOrThrees = (twos_ != 0) + ((twos_ & (twos_ - 1)) != 0);
-            matches_ = pairsOrThrees + 2 * ((ones_ & twos_) != 0) + 6 * (fours_ != 0);
+    requires(Count == 3 || Count == 5) constexpr explicit RankSets(std::span<const CardCode, Count> cards) {
+        // Three sets make a sum and a carry; for five cards, the sum and two more another.
+        const RankMask r0 = rankOf(cards[0]), r1 = rankOf(cards[1]), r2 = rankOf(cards[2]);
+        const RankMask sum = r0 ^ r1 ^ r2, carry = (r0 & r1) | (r2 & (r0 ^ r1));
+        suits_ = suitOf(cards[0]) & suitOf(cards[1]) & suitOf(cards[2]);
+        if constexpr (Count == 5) {
+            const RankMask r3 = rankOf(cards[3]), r4 = rankOf(cards[4]);
+            const RankMask carry2 = (sum & r3) | (r4 & (sum ^ r3));
+            ones_ = sum ^ r3 ^ r4;
+            twos_ = carry ^ carry2;
+            fours_ = carry & carry2;
+            suits_ &= suitOf(cards[3]) & suitOf(cards[4]);
         } else {
-            for (const CardCode code : cards) add(code);
+            ones_ = sum;
+            twos_ = carry;
         }
-    }
-
-    constexpr void add(CardCode code) { add(faceOf(code)); }
-
-    constexpr void add(Face face) {
-        matches_ += countOf(face.rank);
-        const RankMask carry = ones_ & face.rank;
-        ones_ ^= face.rank;
-        fours_ |= twos_ & carry;
-        twos_ ^= carry;
-        suits_ &= face.suit;
+        // A pair matches once, a three three times and a four six times; five cards hold at most two
+        // ranks twice or three times, one three and one four.
+        const int pairsOrThrees = (twos_ != 0) + ((twos_ & (twos_ - 1)) != 0);
+        matches_ = pairsOrThrees + 2 * ((ones_ & twos_) != 0) + 6 * (fours_ != 0);
     }
 
     /// The ranks held at least `count` times, 1 to 4.
@@ -107,10 +90,27 @@ public:
     /// The type of five cards.
     constexpr PokerHand handType() const { return typeOf(isRun(5), isOneSuit(), matches_); }
 
-    /// The type of these four cards and a fifth, without adding it.
-    constexpr PokerHand handTypeWith(Face fifth) const {
-        return typeOf(isRunOf(atLeast(1) | fifth.rank, 5), (suits_ & fifth.suit) != 0,
-                      matches_ + countOf(fifth.rank));
+    /// Whether a set of ranks is `length` ranks in a row, with the Ace at either end but never inside.
+    static constexpr bool isRunOf(RankMask ranks, int length) {
+        const RankMask run = (RankMask{1} << length) - 1;
+        return ranks == std::uint64_t{run} << std::countr_zero(ranks) || ranks == lowAceRun(length);
+    }
+
+    /// The type of five cards that are a run or not, of one suit or not, and match in so many ways.
+    static constexpr PokerHand typeOf(bool run, bool suited, int matches) {
+        // Both tests and the pattern are always worked out, and one is picked: which of them decides a random
+        // hand cannot be foreseen.
+        using enum PokerHand;
+        static_assert(static_cast<int>(STRAIGHT_FLUSH) == static_cast<int>(STRAIGHT) + 4 &&
+                      static_cast<int>(FLUSH) == static_cast<int>(STRAIGHT) + 1);
+        const int special = static_cast<int>(STRAIGHT) + suited * (1 + 3 * run);
+        return static_cast<PokerHand>(run || suited ? special : static_cast<int>(patternOf(matches)));
+    }
+
+    /// Each pattern has its own count of matching couples: one for a pair, three for a three, six for a four,
+    /// and so two for two pairs and four for a full house.
+    static constexpr PokerHand patternOf(int matches) {
+        return kByMatches[static_cast<std::uint32_t>(matches) % kByMatches.size()];
     }
 
     /// A-2-3-4-5 for five cards, A-2-3 for three, with the Ace high.
@@ -119,9 +119,14 @@ public:
     }
 
 private:
-    static constexpr std::array kByMatches{PokerHand::ZITCH,      PokerHand::ONE_PAIR,
-                                           PokerHand::TWO_PAIRS,  PokerHand::THREE_OF_A_KIND,
-                                           PokerHand::FULL_HOUSE, PokerHand::FOUR_OF_A_KIND};
+    /// Sixteen entries, so that any count of matches reads one: five cards match in at most ten ways, as
+    /// five of one rank would. Five does not occur; from six on, the cards hold a rank four times or more.
+    static constexpr std::array<PokerHand, 16> kByMatches = [] {
+        using enum PokerHand;
+        std::array<PokerHand, 16> types{ZITCH, ONE_PAIR, TWO_PAIRS, THREE_OF_A_KIND, FULL_HOUSE};
+        std::fill(types.begin() + 5, types.end(), FOUR_OF_A_KIND);
+        return types;
+    }();
     /// Sixty-four entries, so that any code reads one.
     static constexpr std::array<Face, 64> kFaces = [] {
         std::array<Face, 64> faces{};
@@ -134,32 +139,6 @@ private:
 
     static constexpr RankMask rankOf(CardCode code) { return faceOf(code).rank; }
     static constexpr std::uint32_t suitOf(CardCode code) { return faceOf(code).suit; }
-
-    static constexpr bool isRunOf(RankMask ranks, int length) {
-        const RankMask run = (RankMask{1} << length) - 1;
-        return ranks == std::uint64_t{run} << std::countr_zero(ranks) || ranks == lowAceRun(length);
-    }
-
-    /// Each pattern has its own count of matching couples: one for a pair, three for a three, six for a four,
-    /// and so two for two pairs and four for a full house.
-    static constexpr PokerHand patternOf(int matches) {
-        return kByMatches[std::min<std::size_t>(static_cast<std::size_t>(matches), kByMatches.size() - 1)];
-    }
-
-    static constexpr PokerHand typeOf(bool run, bool suited, int matches) {
-        // Both tests and the pattern are always worked out, and one is picked: which of them decides a random
-        // hand cannot be foreseen.
-        using enum PokerHand;
-        static_assert(static_cast<int>(STRAIGHT_FLUSH) == static_cast<int>(STRAIGHT) + 4 &&
-                      static_cast<int>(FLUSH) == static_cast<int>(STRAIGHT) + 1);
-        const int special = static_cast<int>(STRAIGHT) + suited * (1 + 3 * run);
-        return static_cast<PokerHand>(run || suited ? special : static_cast<int>(patternOf(matches)));
-    }
-
-    /// How many cards hold this rank already: as many as a new card of it matches.
-    constexpr int countOf(RankMask rank) const {
-        return ((ones_ & rank) != 0) + 2 * ((twos_ & rank) != 0) + 4 * ((fours_ & rank) != 0);
-    }
 
     RankMask ones_ = 0;
     RankMask twos_ = 0;
