@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "engine/events/main_thread.h"
+#include "engine/graphics/frame_cache.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/loading_bar.h"
 #include "engine/nodes/menu.h"
@@ -51,6 +53,35 @@ struct StillScene {
     LoadingBar& bar = add<LoadingBar>("progress_bar.png", Rect{{31, 15}, {426, 15}});
     MenuItem& button = add<MenuItem>(ButtonFaces{"avatar2.png"}, [] {});
 };
+
+/// A picture whose pixels come only once the test lets them.
+struct HeldPicture {
+    ~HeldPicture() { let(); }
+    void let() {
+        if (!std::exchange(let_, true)) arrival.set_value();
+    }
+    /// Shown by a sprite in the middle of a new scene.
+    void showInNewScene(support::Stage& stage) {
+        Sprite& sprite = stage.show<Node>().addChild(std::make_shared<Sprite>());
+        sprite.setFrame(std::shared_ptr<const SpriteFrame>(std::shared_ptr<void>(), &frame));
+        sprite.setPosition(kMiddle);
+    }
+
+    std::promise<void> arrival;
+    bool let_ = false;
+    // The texture's fetch, which waits for the arrival, must end before the texture does.
+    Texture texture{[arrived = arrival.get_future().share()] {
+        arrived.wait();
+        return std::optional(Image::filled(8, 8, 255));
+    }};
+    SpriteFrame frame{"held.png", {&texture}, {8, 8}};
+};
+
+bool isLit(const Image& image, Point point) {
+    const auto row = static_cast<std::size_t>(image.height - 1 - static_cast<int>(point.y));
+    const auto column = static_cast<std::size_t>(point.x);
+    return image.pixels.at(Image::kBytesPerPixel * (row * image.width + column)) != 0;
+}
 
 class FrameLoop : public testing::Test {
 protected:
@@ -217,6 +248,29 @@ TEST_F(FrameLoop, ADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged)
     }
 }
 
+TEST_F(FrameLoop, ANewSceneIsFirstDrawnWithItsPicturesAndNoFrameWaitsForThem) {
+    HeldPicture held;
+    held.showInNewScene(stage);
+    EXPECT_FALSE(director.draw()) << "while its picture is on its way";
+    EXPECT_EQ(director.secondsToNextFrame(), 0) << "it tries again on the next frame";
+    EXPECT_FALSE(drawsNextFrame());
+
+    held.let();
+    int frames = 0;
+    // The picture comes on another thread, so a frame or two may pass before it is there.
+    for (; !drawsNextFrame(); ++frames) ASSERT_LT(frames, 30);
+    EXPECT_TRUE(isLit(director.view()->capture(), kMiddle)) << "the first frame drawn shows it";
+
+    HeldPicture lost;
+    lost.showInNewScene(stage);
+    EXPECT_FALSE(director.draw());
+    stage.step(0.5);
+    EXPECT_FALSE(director.draw());
+    stage.step(0.6);
+    EXPECT_TRUE(director.draw()) << "a picture that never comes holds the scene back for a second at most";
+    EXPECT_FALSE(isLit(director.view()->capture(), kMiddle));
+}
+
 TEST_F(FrameLoop, TheLoopRunsEveryFrameWhileSomethingMovesAndOtherwiseSleepsUntilTheNextTimer) {
     Node& node = stage.show<Node>();
     node.after(5, [] {});
@@ -248,6 +302,7 @@ TEST_F(FrameLoop, ATimerFarAheadFiresOnTimeAfterTheLoopHasSleptUntilIt) {
 TEST_F(FrameLoop, AFrameAnimationWakesTheLoopOnlyForItsNextPicture) {
     Sprite& sprite = stage.show<Node>().addChild(std::make_shared<Sprite>("spin0.png"));
     sprite.run(repeatForever(animate({"spin0.png", "spin1.png"}, 0.25)));
+    stage.capture();  // Its pictures have come.
     EXPECT_NEAR(waitAfterAFrame().value(), 0.25 - stage.frameSeconds, 1e-6);
     EXPECT_EQ(sprite.frameName(), "spin0.png");
 }

@@ -18,6 +18,8 @@ constexpr int kOverlayZ = 1;
 constexpr double kLongestFrame = 2;
 /// The seconds that a frame can spare for loading textures.
 constexpr double kTexturePatience = 0.003;
+/// How long a new scene may go unshown while its pictures are on their way.
+constexpr double kLongestUnshown = 1;
 
 }  // namespace
 
@@ -128,14 +130,21 @@ void Director::changeScene() {
     const auto scene = std::exchange(nextScene_, nullptr)();
     scene_ = scene.get();
     sceneIsNew_ = true;
+    sceneBegan_ = base::now();
     root_->addChild(scene);
 }
 
 bool Director::draw() {
     drawnAreas_.clear();
-    if (!changed_ || !view_) return false;
-    return drawWithin(std::exchange(sceneIsNew_, false) ? Canvas::kFullPatience : kTexturePatience,
-                      std::exchange(whole_, false));
+    if (!changed_ || !view_ || (sceneIsNew_ && awaitsPictures())) return false;
+    sceneIsNew_ = false;
+    return drawWithin(kTexturePatience, std::exchange(whole_, false));
+}
+
+bool Director::awaitsPictures() {
+    Canvas& canvas = measureNodes();
+    canvas.loadMissingTextures(kTexturePatience);
+    return canvas.missesTextures() && base::now() - sceneBegan_ < kLongestUnshown;
 }
 
 void Director::drawWhole() {

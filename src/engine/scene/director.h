@@ -76,8 +76,9 @@ public:
     std::optional<double> secondsToNextFrame();
 
     /// Draws the scene into the view, if anything has changed since it was last drawn, and says whether it
-    /// did. A scene's first frame is whole; later, a picture that is slow to load joins a frame or two late
-    /// rather than hold the game up.
+    /// did. No frame waits long for a picture. A new scene is first drawn once its pictures have come, or a
+    /// second after it began without those still on their way; until then the view keeps what it showed.
+    /// Later, a picture that is slow to load joins a frame or two late.
     bool draw();
     /// In pixels of the view: what the last drawing drew again.
     const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
@@ -99,6 +100,8 @@ private:
     static double secondsToNextChange(const Node& node);
     void advanceNodes(double seconds);
     void changeScene();
+    /// Whether a new scene should stay unshown for now; loads what it can meanwhile.
+    bool awaitsPictures();
     /// Says whether it drew anything.
     bool drawWithin(double patienceSeconds, bool whole);
     Canvas& measureNodes();
@@ -112,6 +115,7 @@ private:
     Node* scene_ = nullptr;
     SceneMaker nextScene_;
     bool sceneIsNew_ = false;
+    double sceneBegan_ = 0;
     InputRouter input_;
     std::vector<std::shared_ptr<Node>> removed_;
     std::vector<Node*> acting_;
