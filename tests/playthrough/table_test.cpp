@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/frame_cache.h"
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
 #include "game/table_screen/game_scene.h"
@@ -185,6 +186,25 @@ TEST_F(AtTheTable, TheBankerBetsNothingAndAnyoneElseMust) {
     game.waitFor<SetUpCardSprite>();
     EXPECT_EQ(player.seat().bet, 150);
     EXPECT_THAT(game.playedEffects(), Contains("e_place_bet.mp3").Times(1));
+}
+
+TEST_F(AtTheTable, TheChipsAndTheArrangingLayerAreReadOnceAndNotAgainAtEveryDeal) {
+    const std::string chip = ChipMenuSprite::buttonNameFromAmount(player.table().tableScheme.minBet).normal;
+    const auto textureOf = [](std::string_view picture) {
+        return engine::FrameCache::getInstance().frame(picture)->region.texture;
+    };
+    player.sit(0);
+    game.waitFor<ChipMenuSprite>();
+    game.capture();
+    game.waitFor<SetUpCardSprite>();
+    game.capture();
+    game.tap("next");
+    player.waitFor(State::WAIT_ALL_SETTLE);
+    player.waitFor(State::WAIT_BET);
+    game.run(1);
+    EXPECT_FALSE(game.find<SetUpCardSprite>());
+    EXPECT_TRUE(textureOf(chip)->isLoaded());
+    EXPECT_TRUE(textureOf("card_selected.png")->isLoaded());
 }
 
 TEST_F(AtTheTable, ANaturalIsDeclaredAndPaid) {

@@ -83,8 +83,19 @@ void FrameCache::loadSheet(std::string_view name, PixelFormat format) {
     indexSheets();
     const auto found = sheets_.find(name);
     if (found == sheets_.end()) return reportMissingAsset("sheet", name);
-    found->second->format = format;
-    found->second->wanted = true;
+    want(*found->second, format);
+}
+
+void FrameCache::loadSheetOf(std::string_view frameName, PixelFormat format) {
+    indexSheets();
+    const auto found = frames_.find(frameName);
+    if (found == frames_.end()) return reportMissingAsset("picture", frameName);
+    want(**found->second.sheet, format);
+}
+
+void FrameCache::want(Sheet& sheet, PixelFormat format) {
+    sheet.format = format;
+    sheet.wanted = true;
 }
 
 std::optional<PixelFormat> FrameCache::loadedFormat(std::string_view name) const {

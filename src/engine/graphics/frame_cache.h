@@ -31,6 +31,8 @@ public:
 
     /// Marks "<name>.plist" as wanted, which saves it from a purge asked for earlier in this frame.
     void loadSheet(std::string_view name, PixelFormat format);
+    /// The same for the sheet that holds that frame, for pictures whose sheet depends on what they show.
+    void loadSheetOf(std::string_view frameName, PixelFormat format);
     /// The format that a sheet was loaded with; nothing when it is not loaded.
     std::optional<PixelFormat> loadedFormat(std::string_view name) const;
 
@@ -49,6 +51,7 @@ private:
     };
 
     void indexSheets();
+    static void want(Sheet& sheet, PixelFormat format);
 
     std::map<std::string, std::shared_ptr<Sheet>, std::less<>> sheets_;
     std::map<std::string_view, Entry> frames_;

@@ -6,6 +6,8 @@
 #include "game/core/utils.h"
 #include "game/platform/payment_manager.h"
 #include "game/table_screen/table_layout.h"
+#include "game/table_screen/widgets/chip_menu_sprite.h"
+#include "game/table_screen/widgets/set_up_card_sprite.h"
 #include "game/table_screen/widgets/tool_menu.h"
 #include "game/web/web_player_manager.h"
 
@@ -45,6 +47,9 @@ void GameScene::setUpBatchNodes() {
     loadSheets({base::format("game_%d_565", tableIndex_), "avatars", "avatars_on"},
                engine::PixelFormat::Rgb565);
     loadSheets({"game_4444", "player_info_4444", "cards", "cards_1", "chip_0", "new_chips", "spin"});
+    // What every deal shows outlasts the purges after its popups, rather than being read again each deal.
+    ChipMenuSprite::loadPictures(game_.tableScheme);
+    SetUpCardSprite::loadPictures();
 }
 
 void GameScene::setUpBackground() {

@@ -1,5 +1,6 @@
 #include "game/table_screen/widgets/chip_menu_sprite.h"
 
+#include "engine/graphics/frame_cache.h"
 #include "game/core/utils.h"
 #include "game/table_screen/widgets/chip_faces.h"
 #include "game/table_screen/widgets/table_bar.h"
@@ -46,6 +47,13 @@ void ChipMenuSprite::setBetInfo(std::int64_t bet, std::int64_t maxBet, std::int6
         menu_->item(chip).setEnabled(!isBanker && fits);
     }
     menu_->item(kReset).setEnabled(!isBanker && bet > 0 && balance >= tableScheme_.minBet);
+}
+
+void ChipMenuSprite::loadPictures(const poker::TableScheme& tableScheme) {
+    for (int chip = 0; chip < kReset; ++chip) {
+        engine::FrameCache::getInstance().loadSheetOf(buttonNameFromAmount(tableScheme.chips[chip]).normal,
+                                                      engine::PixelFormat::Rgba4444);
+    }
 }
 
 std::string_view ChipMenuSprite::chipNameFromAmount(std::int64_t amount) {

@@ -26,6 +26,8 @@ public:
     /// What is printed on the button of that amount: "500", "10K".
     static std::string_view chipNameFromAmount(std::int64_t amount);
     static engine::ButtonFaces buttonNameFromAmount(std::int64_t amount);
+    /// Loads the sheets of the table's chips, which the table keeps loaded from one deal to the next.
+    static void loadPictures(const poker::TableScheme& tableScheme);
 
 private:
     Button reportingButton(engine::ButtonFaces faces, int tag, engine::Point at = {});

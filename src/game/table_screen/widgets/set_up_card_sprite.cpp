@@ -14,7 +14,7 @@ using poker::NaturalType;
 using poker::Poker;
 
 SetUpCardSprite::SetUpCardSprite() {
-    loadSheets({"set_up_card"});
+    loadPictures();
     setUpDimLayer();
     setUpCards();
     setUpLegend();
@@ -22,6 +22,10 @@ SetUpCardSprite::SetUpCardSprite() {
     setUpProgressSprite(poker::kArranging.seconds);
     // By the countdown and not by a timer of its own, because the owner may move the countdown on.
     progressSprite->whenRunOut([this] { onTimeout(); });
+}
+
+void SetUpCardSprite::loadPictures() {
+    loadSheets({"set_up_card"});
 }
 
 void SetUpCardSprite::setCards(poker::CardList arrangement) {

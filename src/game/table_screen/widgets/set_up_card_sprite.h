@@ -21,6 +21,9 @@ public:
 
     SetUpCardSprite();
 
+    /// Loads the layer's sheet; the table keeps it loaded from one deal to the next.
+    static void loadPictures();
+
     /// Takes any list, and leaves out what it cannot show.
     void setCards(poker::CardList arrangement);
 
