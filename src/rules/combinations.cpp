@@ -45,18 +45,18 @@ struct Combinations::Part {
     /// four ranks within five in a row.
     bool mayRunOrShareASuit() const {
         const bool withinFive = ranks >> std::countr_zero(ranks) < (RankMask{1} << kHandSize) ||
-                                (ranks & ~RankSets::lowAceRun(kHandSize)) == 0;
+                                (ranks & ~lowAceRun(kHandSize)) == 0;
         return suits != 0 || (matches == 0 && withinFive);
     }
 
     /// The type of the four cards of this part and a fifth.
     PokerHand typeWith(const Face& fifth) const {
-        return RankSets::typeOf(RankSets::isRunOf(ranks | fifth.rank, kHandSize), (suits & fifth.suit) != 0,
-                                matches + countOf(fifth));
+        return typeOf(isRunOf(ranks | fifth.rank, kHandSize), (suits & fifth.suit) != 0,
+                      matches + countOf(fifth));
     }
 
     /// The type of the four cards of this part and a fifth, when they cannot run or share a suit.
-    PokerHand patternWith(const Face& fifth) const { return RankSets::patternOf(matches + countOf(fifth)); }
+    PokerHand patternWith(const Face& fifth) const { return patternOf(matches + countOf(fifth)); }
 };
 
 template <class TypeOf>

@@ -76,15 +76,6 @@ void traceFront(const char* stage, Cards front) {
     if (base::Diagnostics::enabled()) std::printf("cards(%s) %d %d %d", stage, front[0], front[1], front[2]);
 }
 
-/// Compares two numbers, of which either side may carry the half step that wins it an exact tie. Computed
-/// rather than branched, as the winner of two random hands cannot be foreseen.
-int threeWay(std::uint64_t first, bool firstTakesTies, std::uint64_t second, bool secondTakesTies) {
-    const std::uint64_t a = first << 1 | std::uint64_t{firstTakesTies};
-    const std::uint64_t b = second << 1 | std::uint64_t{secondTakesTies};
-    static_assert(kFirstWins == -1 && kSecondWins == 1);
-    return static_cast<int>(a < b) - static_cast<int>(a > b);
-}
-
 constexpr RankMask withoutLowest(RankMask ranks) {
     return ranks & (ranks - 1);
 }
@@ -103,8 +94,8 @@ int compareFrontToMiddleTraced(Cards front, Strength frontStrength, Strength mid
 }  // namespace
 
 int Poker::compare(Cards first, Cards second, StraightRanking ranking) {
-    return compareHands(Strength::ofHand(take<kHandSize>(first)), Strength::ofHand(take<kHandSize>(second)),
-                        ranking);
+    return compareHands(Strength::ofHand(take<kHandSize>(first), ranking),
+                        Strength::ofHand(take<kHandSize>(second), ranking));
 }
 
 int Poker::compareFlush(Cards first, Cards second) {
@@ -159,27 +150,21 @@ int Poker::compare3And5(Cards front, Cards middle) {
 }
 
 bool Poker::isMisSet(Cards arrangement, StraightRanking ranking) {
-    const Strength middle = Strength::ofHand(take<kHandSize>(middleOf(arrangement)));
-    const Strength back = Strength::ofHand(take<kHandSize>(backOf(arrangement)));
-    return compareHands(middle, back, ranking) == kFirstWins ||
+    const Strength middle = Strength::ofHand(take<kHandSize>(middleOf(arrangement)), ranking);
+    const Strength back = Strength::ofHand(take<kHandSize>(backOf(arrangement)), ranking);
+    return compareHands(middle, back) == kFirstWins ||
            compareFrontToMiddleTraced(frontOf(arrangement), Strength::ofFront(take<kFrontSize>(arrangement)),
                                       middle) == kFirstWins;
 }
 
-int compareHands(Strength first, Strength second, StraightRanking ranking) {
-    const int result = threeWay(first.under(ranking), first.type() == ONE_PAIR, second.under(ranking), false);
-    // Two hands of one pair are left to their singles, which the diagnostics show.
-    if (base::Diagnostics::enabled() && first.type() == ONE_PAIR && second.type() == ONE_PAIR &&
-        first.groups() == second.groups())
+void traceHands(Strength first, Strength second, int result) {
+    // Two hands of one pair are left to their singles.
+    if (first.type() == ONE_PAIR && second.type() == ONE_PAIR && first.groups() == second.groups())
         traceSingles(result);
-    return result;
 }
 
-int compareFronts(Strength first, Strength second) {
-    const int result =
-        threeWay(first.value(), first.type() == ZITCH, second.value(), second.type() == THREE_OF_A_KIND);
+void traceFronts(Strength first, Strength second, int result) {
     if (first.type() == ZITCH && second.type() == ZITCH) traceSingles(result);
-    return result;
 }
 
 int compareFrontToMiddle(Strength front, Strength middle) {

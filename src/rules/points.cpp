@@ -22,9 +22,9 @@ int award(int comparison, const Points& points, Strength first, Strength second)
 }
 
 int handAward(Cards first, Cards second, StraightRanking ranking, const Points& points) {
-    const Strength a = Strength::ofHand(take<kHandSize>(first));
-    const Strength b = Strength::ofHand(take<kHandSize>(second));
-    return award(compareHands(a, b, ranking), points, a, b);
+    const Strength a = Strength::ofHand(take<kHandSize>(first), ranking);
+    const Strength b = Strength::ofHand(take<kHandSize>(second), ranking);
+    return award(compareHands(a, b), points, a, b);
 }
 
 }  // namespace

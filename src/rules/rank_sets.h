@@ -10,12 +10,10 @@
 
 namespace poker {
 
-/// A set of ranks: bit `rank - 1`, from the Two (bit 1) up to the Ace (bit 13). Bit 0 is for an Ace that
-/// counts as one, which only the strength of A-2-3-4-5 uses.
+/// A set of ranks: bit `rank - 1`, from the Two (bit 1) up to the Ace (bit 13).
 using RankMask = std::uint32_t;
 
 inline constexpr RankMask kHighAceBit = RankMask{1} << (kHighAce - 1);
-inline constexpr RankMask kLowAceBit = 1;
 /// Every rank from the Two to the Ace.
 inline constexpr RankMask kEveryRank = (kHighAceBit << 1) - (RankMask{1} << 1);
 
@@ -27,6 +25,74 @@ constexpr RankMask rankBit(int rank) {
 constexpr int highestRank(RankMask ranks) {
     return std::bit_width(ranks);
 }
+
+/// A-2-3-4-5 for five cards, A-2-3 for three, with the Ace high.
+constexpr RankMask lowAceRun(int length) {
+    return kHighAceBit | ((RankMask{1} << (length - 1)) - 1) << 1;
+}
+
+/// Whether a set of ranks is `length` ranks in a row, with the Ace at either end but never inside.
+constexpr bool isRunOf(RankMask ranks, int length) {
+    const RankMask run = (RankMask{1} << length) - 1;
+    return ranks == std::uint64_t{run} << std::countr_zero(ranks) || ranks == lowAceRun(length);
+}
+
+/// Sixteen entries, so that any count of matches reads one: five cards match in at most ten ways, as
+/// five of one rank would. Five does not occur; from six on, the cards hold a rank four times or more.
+inline constexpr std::array<PokerHand, 16> kTypeByMatches = [] {
+    using enum PokerHand;
+    std::array<PokerHand, 16> types{ZITCH, ONE_PAIR, TWO_PAIRS, THREE_OF_A_KIND, FULL_HOUSE};
+    std::fill(types.begin() + 5, types.end(), FOUR_OF_A_KIND);
+    return types;
+}();
+/// Each pattern has its own count of matching couples: one for a pair, three for a three, six for a four,
+/// and so two for two pairs and four for a full house.
+constexpr PokerHand patternOf(int matches) {
+    return kTypeByMatches[static_cast<std::uint32_t>(matches) % kTypeByMatches.size()];
+}
+
+/// The type of five cards that are a run or not, of one suit or not, and match in so many ways.
+constexpr PokerHand typeOf(bool run, bool suited, int matches) {
+    // Both tests and the pattern are always worked out, and one is picked: which of them decides a random
+    // hand cannot be foreseen.
+    using enum PokerHand;
+    static_assert(static_cast<int>(STRAIGHT_FLUSH) == static_cast<int>(STRAIGHT) + 4 &&
+                  static_cast<int>(FLUSH) == static_cast<int>(STRAIGHT) + 1);
+    const int special = static_cast<int>(STRAIGHT) + suited * (1 + 3 * run);
+    return static_cast<PokerHand>(run || suited ? special : static_cast<int>(patternOf(matches)));
+}
+
+/// All that decides the type of five cards, as one number below `kTypeKeys`: how many ways they match, in
+/// its lowest four bits, then whether they share a suit, whether they run, and whether they run as A-2-3-4-5.
+inline constexpr int kSuitedKeyBit = 4;
+inline constexpr int kRunKeyBit = 5;
+inline constexpr int kLowAceRunKeyBit = 6;
+inline constexpr std::size_t kTypeKeys = 128;
+
+constexpr std::uint32_t typeKey(int matches, bool suited, bool run, bool lowAceRun) {
+    return static_cast<std::uint32_t>(matches) % 16 | std::uint32_t{suited} << kSuitedKeyBit |
+           std::uint32_t{run} << kRunKeyBit | std::uint32_t{lowAceRun} << kLowAceRunKeyBit;
+}
+
+/// The run bits of a type key, by the set of five ranks shifted down to bit 0. Looked up rather than worked
+/// out, like the type below: which test decides a random hand cannot be foreseen.
+inline constexpr std::array<std::uint8_t, 1 << 13> kRunKeyBits = [] {
+    std::array<std::uint8_t, 1 << 13> bits{};
+    for (RankMask below = 1; below < bits.size(); ++below) {
+        const RankMask ranks = below << 1;
+        bits[below] = static_cast<std::uint8_t>(typeKey(0, false, isRunOf(ranks, 5), ranks == lowAceRun(5)));
+    }
+    return bits;
+}();
+
+/// The type of each key.
+inline constexpr std::array<PokerHand, kTypeKeys> kTypeByKey = [] {
+    std::array<PokerHand, kTypeKeys> types{};
+    for (std::uint32_t key = 0; key < kTypeKeys; ++key)
+        types[key] =
+            typeOf((key >> kRunKeyBit & 1) != 0, (key >> kSuitedKeyBit & 1) != 0, static_cast<int>(key % 16));
+    return types;
+}();
 
 /// How often each rank occurs among a few cards, as three rank sets that count in binary: a rank's count is
 /// its bit in `ones_`, plus twice its bit in `twos_`, plus four times its bit in `fours_`. Three or five
@@ -42,25 +108,27 @@ public:
 
     /// A code outside the deck reads as a card of the deck, whichever.
     static constexpr Face faceOf(CardCode code) {
-        return kFaces[static_cast<std::uint32_t>(code) % kFaces.size()];
+        const std::uint32_t word = wordOf(code);
+        return {word & kEveryRank, word >> kSuitShift};
     }
 
     template <std::size_t Count>
     requires(Count == 3 || Count == 5) constexpr explicit RankSets(std::span<const CardCode, Count> cards) {
-        // Three sets make a sum and a carry; for five cards, the sum and two more another.
-        const RankMask r0 = rankOf(cards[0]), r1 = rankOf(cards[1]), r2 = rankOf(cards[2]);
-        const RankMask sum = r0 ^ r1 ^ r2, carry = (r0 & r1) | (r2 & (r0 ^ r1));
-        suits_ = suitOf(cards[0]) & suitOf(cards[1]) & suitOf(cards[2]);
+        // Three sets make a sum and a carry; for five cards, the sum and two more another. Each card's rank
+        // and suit come in one word, and the sets are cut from the sums at the end.
+        const std::uint32_t w0 = wordOf(cards[0]), w1 = wordOf(cards[1]), w2 = wordOf(cards[2]);
+        const std::uint32_t sum = w0 ^ w1 ^ w2, carry = (w0 & w1) | (w2 & (w0 ^ w1));
         if constexpr (Count == 5) {
-            const RankMask r3 = rankOf(cards[3]), r4 = rankOf(cards[4]);
-            const RankMask carry2 = (sum & r3) | (r4 & (sum ^ r3));
-            ones_ = sum ^ r3 ^ r4;
-            twos_ = carry ^ carry2;
-            fours_ = carry & carry2;
-            suits_ &= suitOf(cards[3]) & suitOf(cards[4]);
+            const std::uint32_t w3 = wordOf(cards[3]), w4 = wordOf(cards[4]);
+            const std::uint32_t carry2 = (sum & w3) | (w4 & (sum ^ w3));
+            ones_ = (sum ^ w3 ^ w4) & kEveryRank;
+            twos_ = (carry ^ carry2) & kEveryRank;
+            fours_ = carry & carry2 & kEveryRank;
+            suits_ = (w0 & w1 & w2 & w3 & w4) >> kSuitShift;
         } else {
-            ones_ = sum;
-            twos_ = carry;
+            ones_ = sum & kEveryRank;
+            twos_ = carry & kEveryRank;
+            suits_ = (w0 & w1 & w2) >> kSuitShift;
         }
         // A pair matches once, a three three times and a four six times; five cards hold at most two
         // ranks twice or three times, one three and one four.
@@ -84,61 +152,37 @@ public:
     /// inside.
     constexpr bool isRun(int length) const { return isRunOf(atLeast(1), length); }
 
+    /// In how many ways two of the cards share a rank.
+    constexpr int matches() const { return matches_; }
+
     /// The type that equal ranks alone give.
     constexpr PokerHand pattern() const { return patternOf(matches_); }
 
+    /// The type key of five cards.
+    constexpr std::uint32_t typeKey() const {
+        return poker::typeKey(matches_, isOneSuit(), false, false) | kRunKeyBits[atLeast(1) >> 1 & 0x1FFF];
+    }
+
     /// The type of five cards.
-    constexpr PokerHand handType() const { return typeOf(isRun(5), isOneSuit(), matches_); }
-
-    /// Whether a set of ranks is `length` ranks in a row, with the Ace at either end but never inside.
-    static constexpr bool isRunOf(RankMask ranks, int length) {
-        const RankMask run = (RankMask{1} << length) - 1;
-        return ranks == std::uint64_t{run} << std::countr_zero(ranks) || ranks == lowAceRun(length);
-    }
-
-    /// The type of five cards that are a run or not, of one suit or not, and match in so many ways.
-    static constexpr PokerHand typeOf(bool run, bool suited, int matches) {
-        // Both tests and the pattern are always worked out, and one is picked: which of them decides a random
-        // hand cannot be foreseen.
-        using enum PokerHand;
-        static_assert(static_cast<int>(STRAIGHT_FLUSH) == static_cast<int>(STRAIGHT) + 4 &&
-                      static_cast<int>(FLUSH) == static_cast<int>(STRAIGHT) + 1);
-        const int special = static_cast<int>(STRAIGHT) + suited * (1 + 3 * run);
-        return static_cast<PokerHand>(run || suited ? special : static_cast<int>(patternOf(matches)));
-    }
-
-    /// Each pattern has its own count of matching couples: one for a pair, three for a three, six for a four,
-    /// and so two for two pairs and four for a full house.
-    static constexpr PokerHand patternOf(int matches) {
-        return kByMatches[static_cast<std::uint32_t>(matches) % kByMatches.size()];
-    }
-
-    /// A-2-3-4-5 for five cards, A-2-3 for three, with the Ace high.
-    static constexpr RankMask lowAceRun(int length) {
-        return kHighAceBit | ((RankMask{1} << (length - 1)) - 1) << 1;
-    }
+    constexpr PokerHand handType() const { return kTypeByKey[typeKey()]; }
 
 private:
-    /// Sixteen entries, so that any count of matches reads one: five cards match in at most ten ways, as
-    /// five of one rank would. Five does not occur; from six on, the cards hold a rank four times or more.
-    static constexpr std::array<PokerHand, 16> kByMatches = [] {
-        using enum PokerHand;
-        std::array<PokerHand, 16> types{ZITCH, ONE_PAIR, TWO_PAIRS, THREE_OF_A_KIND, FULL_HOUSE};
-        std::fill(types.begin() + 5, types.end(), FOUR_OF_A_KIND);
-        return types;
-    }();
+    /// A card's suit bit stands above its rank's in its word.
+    static constexpr int kSuitShift = 16;
+
     /// Sixty-four entries, so that any code reads one.
-    static constexpr std::array<Face, 64> kFaces = [] {
-        std::array<Face, 64> faces{};
-        for (std::size_t index = 0; index < faces.size(); ++index) {
+    static constexpr std::array<std::uint32_t, 64> kWords = [] {
+        std::array<std::uint32_t, 64> words{};
+        for (std::size_t index = 0; index < words.size(); ++index) {
             const Card card(static_cast<CardCode>(index % kDeckSize));
-            faces[index] = {rankBit(card.rank()), 1u << card.suitIndex()};
+            words[index] = rankBit(card.rank()) | 1u << (kSuitShift + card.suitIndex());
         }
-        return faces;
+        return words;
     }();
 
-    static constexpr RankMask rankOf(CardCode code) { return faceOf(code).rank; }
-    static constexpr std::uint32_t suitOf(CardCode code) { return faceOf(code).suit; }
+    static constexpr std::uint32_t wordOf(CardCode code) {
+        return kWords[static_cast<std::uint32_t>(code) % kWords.size()];
+    }
 
     RankMask ones_ = 0;
     RankMask twos_ = 0;
