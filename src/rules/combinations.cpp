@@ -17,6 +17,26 @@ constexpr Positions bitOf(std::size_t position) {
     return static_cast<Positions>(1u << position);
 }
 
+/// The bit of each position.
+constexpr std::array<Positions, Combinations::kMostCards> kOwnBits = [] {
+    std::array<Positions, Combinations::kMostCards> bits{};
+    for (std::size_t position = 0; position < bits.size(); ++position) bits[position] = bitOf(position);
+    return bits;
+}();
+
+/// Whether each set of ranks is four ranks within five in a row, the Ace high or low, by the set shifted
+/// down to bit 0: four cards that some fifth could make a straight. Looked up, as whether a random four can
+/// cannot be foreseen.
+constexpr std::array<bool, 1 << 13> kFourWithinFive = [] {
+    std::array<bool, 1 << 13> within{};
+    for (RankMask below = 1; below < within.size(); ++below) {
+        const RankMask ranks = below << 1;
+        const bool spansFive = ranks >> std::countr_zero(ranks) < (RankMask{1} << kHandSize);
+        within[below] = std::popcount(ranks) == 4 && (spansFive || (ranks & ~lowAceRun(kHandSize)) == 0);
+    }
+    return within;
+}();
+
 }  // namespace
 
 Combinations::Combinations() {
@@ -37,17 +57,12 @@ struct Combinations::Part {
     int countOf(const Face& card) const { return static_cast<int>(counts >> card.countShift & 0xF); }
 
     Part with(const Face& card) const {
-        return {ranks | card.rank, counts + (std::uint64_t{1} << card.countShift), matches + countOf(card),
-                suits & card.suit};
+        return {ranks | card.rank, counts + card.count, matches + countOf(card), suits & card.suit};
     }
 
     /// Whether four cards and some fifth could make a straight or a flush: the four share a suit, or they are
-    /// four ranks within five in a row.
-    bool mayRunOrShareASuit() const {
-        const bool withinFive = ranks >> std::countr_zero(ranks) < (RankMask{1} << kHandSize) ||
-                                (ranks & ~lowAceRun(kHandSize)) == 0;
-        return suits != 0 || (matches == 0 && withinFive);
-    }
+    /// four different ranks within five in a row.
+    bool mayRunOrShareASuit() const { return suits != 0 || kFourWithinFive[ranks >> 1 & 0x1FFF]; }
 
     /// The type of the four cards of this part and a fifth.
     PokerHand typeWith(const Face& fifth) const {
@@ -60,30 +75,39 @@ struct Combinations::Part {
 };
 
 template <class TypeOf>
-void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
+void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMostCards>& origins,
+                        const TypeOf& typeOf) {
     // The kept hands' positions in the order of the positions, and how many each type keeps.
     std::array<Positions, kMostHands> kept;
     std::size_t keptCount = 0;
     std::array<std::size_t, kPokerHandCount> perType{};
-    std::uint32_t types = 0;
+    // Whether each type occurs: stored, not shifted in.
+    std::array<bool, kPokerHandCount> seen{};
 
-    // Five loops rather than a recursion: each card joins the part of the cards before it once.
+    // Five loops rather than a recursion: each card joins the part of the cards before it once, and its bit
+    // the positions before it, here and where it came from.
     const std::size_t n = count_;
     for (std::size_t a = 0; a + 5 <= n; ++a) {
         const Part partA = Part().with(faces_[a]);
         for (std::size_t b = a + 1; b + 4 <= n; ++b) {
             const Part partB = partA.with(faces_[b]);
+            const auto twoBits = static_cast<Positions>(bitOf(a) | bitOf(b));
+            const auto twoOrigins = static_cast<Positions>(origins[a] | origins[b]);
             for (std::size_t c = b + 1; c + 3 <= n; ++c) {
                 const Part partC = partB.with(faces_[c]);
+                const auto threeBits = static_cast<Positions>(twoBits | bitOf(c));
+                const auto threeOrigins = static_cast<Positions>(twoOrigins | origins[c]);
                 for (std::size_t d = c + 1; d + 2 <= n; ++d) {
                     const Part partD = partC.with(faces_[d]);
                     const bool plain = !partD.mayRunOrShareASuit();
-                    const auto fourBits = static_cast<Positions>(bitOf(a) | bitOf(b) | bitOf(c) | bitOf(d));
+                    const auto fourBits = static_cast<Positions>(threeBits | bitOf(d));
+                    const auto fourOrigins = static_cast<Positions>(threeOrigins | origins[d]);
                     for (std::size_t e = d + 1; e < n; ++e) {
                         const auto positions = static_cast<Positions>(fourBits | bitOf(e));
-                        const PokerHand type = typeOf(partD, plain, faces_[e], positions);
+                        const auto fromPositions = static_cast<Positions>(fourOrigins | origins[e]);
+                        const PokerHand type = typeOf(partD, plain, faces_[e], fromPositions);
                         typeAt_[positions] = static_cast<std::uint8_t>(type);
-                        types |= 1u << indexOf(type);
+                        seen[indexOf(type)] = true;
                         // Counted rather than branched on: whether a random hand is kept cannot be foreseen.
                         kept[keptCount] = positions;
                         keptCount += type >= weakestKept;
@@ -92,7 +116,8 @@ void Combinations::file(PokerHand weakestKept, const TypeOf& typeOf) {
             }
         }
     }
-    occurs_ = types;
+    occurs_.reset();
+    for (std::size_t type = 0; type < seen.size(); ++type) occurs_[type] = seen[type];
 
     // Each type's hands follow those of the types before it. Counted here, as a count per type in the loop
     // above would make each hand wait for the one before it.
@@ -118,9 +143,10 @@ void Combinations::analyse(Cards cards, PokerHand weakestKept) {
     count_ = std::ranges::copy(cards, cards_.begin()).out - cards_.begin();
     std::ranges::transform(cards, faces_.begin(), [](CardCode code) {
         const auto [rank, suit] = RankSets::faceOf(code);
-        return Face{rank, suit, static_cast<std::uint32_t>(4 * std::countr_zero(rank))};
+        const auto shift = static_cast<std::uint32_t>(4 * std::countr_zero(rank));
+        return Face{rank, suit, shift, std::uint64_t{1} << shift};
     });
-    file(weakestKept, [](const Part& four, bool plain, const Face& fifth, Positions) {
+    file(weakestKept, kOwnBits, [](const Part& four, bool plain, const Face& fifth, Positions) {
         return plain ? four.patternWith(fifth) : four.typeWith(fifth);
     });
 }
@@ -135,10 +161,7 @@ void Combinations::analyseWithin(const Combinations& whole, Positions positions,
         faces_[count_] = whole.faces_[position];
         wholeBits[count_++] = bitOf(position);
     }
-    file(weakestKept, [&](const Part&, bool, const Face&, Positions own) {
-        Positions inWhole = 0;
-        for (; own != 0; own &= static_cast<Positions>(own - 1))
-            inWhole |= wholeBits[static_cast<std::size_t>(std::countr_zero(own))];
+    file(weakestKept, wholeBits, [&](const Part&, bool, const Face&, Positions inWhole) {
         return static_cast<PokerHand>(whole.typeAt_[inWhole]);
     });
 }
@@ -148,21 +171,23 @@ bool Combinations::holds(Cards cards) const {
 }
 
 Combinations::Types Combinations::typesWithin(Positions positions) const {
-    std::array<std::size_t, kMostCards> chosen{};
+    std::array<Positions, kMostCards> chosen{};
     std::size_t count = 0;
     for (std::size_t position = 0; position < count_; ++position)
-        if ((positions & bitOf(position)) != 0) chosen[count++] = position;
+        if ((positions & bitOf(position)) != 0) chosen[count++] = bitOf(position);
 
     std::uint32_t types = 0;
     for (std::size_t a = 0; a + 5 <= count; ++a)
-        for (std::size_t b = a + 1; b + 4 <= count; ++b)
-            for (std::size_t c = b + 1; c + 3 <= count; ++c)
+        for (std::size_t b = a + 1; b + 4 <= count; ++b) {
+            const auto two = static_cast<Positions>(chosen[a] | chosen[b]);
+            for (std::size_t c = b + 1; c + 3 <= count; ++c) {
+                const auto three = static_cast<Positions>(two | chosen[c]);
                 for (std::size_t d = c + 1; d + 2 <= count; ++d) {
-                    const auto four = static_cast<Positions>(bitOf(chosen[a]) | bitOf(chosen[b]) |
-                                                             bitOf(chosen[c]) | bitOf(chosen[d]));
-                    for (std::size_t e = d + 1; e < count; ++e)
-                        types |= 1u << typeAt_[four | bitOf(chosen[e])];
+                    const auto four = static_cast<Positions>(three | chosen[d]);
+                    for (std::size_t e = d + 1; e < count; ++e) types |= 1u << typeAt_[four | chosen[e]];
                 }
+            }
+        }
     return types;
 }
 

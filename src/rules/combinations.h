@@ -64,16 +64,19 @@ public:
 private:
     struct Part;
 
+    /// Classifies the combinations of the cards by `typeOf`, which learns their positions in the analysis
+    /// that the cards come from, given as the bit of each card there.
     template <class TypeOf>
-    void file(PokerHand weakestKept, const TypeOf& typeOf);
+    void file(PokerHand weakestKept, const std::array<Positions, kMostCards>& origins, const TypeOf& typeOf);
     Positions positionsOfCards(Cards cards) const;
 
-    /// What a card brings to a hand: its rank, its suit, and how far its rank's count is shifted in a
-    /// part's counts.
+    /// What a card brings to a hand: its rank, its suit, how far its rank's count is shifted in a part's
+    /// counts, and the one that it adds there.
     struct Face {
         RankMask rank;
         std::uint32_t suit;
         std::uint32_t countShift;
+        std::uint64_t count;
     };
 
     std::array<CardCode, kMostCards> cards_{};

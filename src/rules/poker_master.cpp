@@ -68,7 +68,9 @@ void PokerMaster::makeCards(CardList& cards) {
     cards13 = cards;
     analyse(isThirteenCards(cards13) ? Cards(cards13) : Cards());
     findMiddle();
-    if (!tail.empty()) cards = joined(joined(head, middle), tail);
+    // The three hands hold the thirteen cards again, so the list has room for them.
+    if (!tail.empty())
+        std::ranges::copy(tail, std::ranges::copy(middle, std::ranges::copy(head, cards.begin()).out).out);
 }
 
 void PokerMaster::analyse(Cards cards) {
@@ -134,7 +136,11 @@ void PokerMaster::chooseHands() {
     }
     tail.assign(chosen->hand.begin(), chosen->hand.end());
     middle = getArrayByPokerHand(target);
-    head = getRemaining(joined(middle, tail));
+    const auto inHands = [this](CardCode code) {
+        return std::ranges::find(middle, code) != middle.end() || std::ranges::find(tail, code) != tail.end();
+    };
+    head.reserve(kFrontSize);
+    std::ranges::remove_copy_if(cards13, std::back_inserter(head), inHands);
 }
 
 void PokerMaster::putBetterHandInTail() {
