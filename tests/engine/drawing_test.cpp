@@ -128,6 +128,13 @@ TEST_F(Drawing, APurgeWaitsForTheEndOfTheFrameAndSparesWhatIsShownOrLoadedAgain)
     EXPECT_EQ(frames.loadedFormat("cat"), std::nullopt);
 }
 
+TEST_F(Drawing, ALoadedSheetComesToTheScreenBeforeAnythingShowsIt) {
+    frames.loadSheet("cat", PixelFormat::Rgb565);
+    stage.capture();
+    EXPECT_TRUE(frames.frame("cat0_0.png")->region.texture->isLoaded());
+    EXPECT_FALSE(frames.frame("spin0.png")->region.texture->isLoaded()) << "a sheet that nobody loaded waits";
+}
+
 TEST(Sheets, WhatIsMissingOrDamagedIsReportedAndDrawsNothing) {
     support::Sandbox sandbox;
     const std::string texture = FileSystem::getInstance().readAsset("spin.pvr.ccz").value();

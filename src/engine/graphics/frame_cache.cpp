@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/instance.h"
 #include "base/log.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/sheet_file.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/missing_assets.h"
@@ -112,6 +113,13 @@ std::shared_ptr<const SpriteFrame> FrameCache::frame(std::string_view name) {
     }
     // Sharing the sheet's count is what tells a purge that the sheet is in use.
     return {*found->second.sheet, found->second.frame};
+}
+
+void FrameCache::prepareLoaded(Canvas& canvas) {
+    // An empty quad covers nothing, but tells the canvas that its texture is wanted.
+    for (const auto& [name, sheet] : sheets_) {
+        if (sheet->format && !sheet->texture.isLoaded()) canvas.drawQuad({}, {&sheet->texture});
+    }
 }
 
 void FrameCache::purgeUnused() {

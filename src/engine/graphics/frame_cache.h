@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Canvas;
+
 /// What a sheet was asked to be kept as. It is only recorded: every texture keeps 8 bits a colour.
 enum class PixelFormat { Rgba8888, Rgba4444, Rgb565 };
 
@@ -38,6 +40,10 @@ public:
 
     /// The frame of that name in any sheet, loaded or not. Null, and reported, when there is none.
     std::shared_ptr<const SpriteFrame> frame(std::string_view name);
+
+    /// Has the canvas load the textures of the loaded sheets with those that it draws, so that the first
+    /// frame to show one of their pictures need not wait for it.
+    void prepareLoaded(Canvas& canvas);
 
     /// Unloads, at the end of the frame, the sheets that nothing shows and nobody has loaded again by then.
     void purgeUnused();

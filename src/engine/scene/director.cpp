@@ -175,6 +175,7 @@ bool Director::drawWithin(double patienceSeconds, bool whole) {
 Canvas& Director::measureNodes() {
     Canvas& canvas = view_->beginFrame(visibleArea());
     root_->measureTree(canvas, {}, 1, false);
+    FrameCache::getInstance().prepareLoaded(canvas);
     return canvas;
 }
 

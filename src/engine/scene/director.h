@@ -76,9 +76,9 @@ public:
     std::optional<double> secondsToNextFrame();
 
     /// Draws the scene into the view, if anything has changed since it was last drawn, and says whether it
-    /// did. No frame waits long for a picture. A new scene is first drawn once its pictures have come, or a
-    /// second after it began without those still on their way; until then the view keeps what it showed.
-    /// Later, a picture that is slow to load joins a frame or two late.
+    /// did. No frame waits long for a picture. A new scene is first drawn once its pictures and its loaded
+    /// sheets have come, or a second after it began without those still on their way; until then the view
+    /// keeps what it showed. Later, a picture that is slow to load joins a frame or two late.
     bool draw();
     /// In pixels of the view: what the last drawing drew again.
     const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
