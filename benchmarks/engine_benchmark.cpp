@@ -35,7 +35,7 @@ void FrameOf300SpritesAnd40Labels(benchmark::State& state) {
         game.step();
         const bool drawn = game.director().draw();
         allocations += support::allocationCount();
-        if (drawn) game.director().view()->present();
+        if (drawn) game.director().view()->present(game.director().drawnAreas());
     }
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -46,7 +46,7 @@ void drawOffscreen(Director& director) {
     director.setViewOptions({.kind = engine::ViewOptions::Kind::Offscreen, .drawsOnlyChanges = true});
     director.openView("Benchmark");
     director.drawWhole();
-    director.view()->present();
+    director.view()->present(director.drawnAreas());
 }
 
 /// Signs up as a guest of the real services, which then know a returning player.
@@ -93,7 +93,7 @@ void LaunchToMainMenu(benchmark::State& state) {
         while (!dynamic_cast<sanvoria::MainScene*>(director.runningScene())) {
             const auto frameStart = Clock::now();
             director.update();
-            if (director.draw()) director.view()->present();
+            if (director.draw()) director.view()->present(director.drawnAreas());
             std::this_thread::sleep_until(frameStart +
                                           std::chrono::duration<double>(director.frameInterval()));
         }
@@ -118,7 +118,7 @@ public:
 private:
     void finishFrame(double updateSeconds) {
         const auto start = Clock::now();
-        if (director_.draw()) director_.view()->present();
+        if (director_.draw()) director_.view()->present(director_.drawnAreas());
         const double seconds = updateSeconds + secondsSince(start);
 
         total_ += seconds;
@@ -174,7 +174,7 @@ void TenGames(benchmark::State& state) {
             game.playedEffects().clear();
             game.platform().calls.clear();
             if (++frame % 10 != 0) return;
-            if (game.director().draw()) game.director().view()->present();
+            if (game.director().draw()) game.director().view()->present(game.director().drawnAreas());
         };
         game.startAtMainMenu(1'000'000);
         sanvoria::Session::getInstance().settings.has_rated = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -197,6 +198,7 @@ TEST_F(FrameLoop, ADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged)
     clipper.setClipsChildren(true);
     Sprite& clipped = clipper.addChild(std::make_shared<Sprite>("avatar5.png"));
     director.drawWhole();
+    director.view()->present(director.drawnAreas());
 
     struct Case {
         const char* change;
@@ -234,6 +236,9 @@ TEST_F(FrameLoop, ADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged)
          }},
     };
     const Rect surface{{}, {640, 1136}};
+    // The window shows the scene, and not the black of a surface that nothing was sent to.
+    ASSERT_TRUE(
+        std::ranges::any_of(director.view()->capture().pixels, [](auto value) { return value % 255; }));
     for (const Case& test : cases) {
         SCOPED_TRACE(test.change);
         test.make();
@@ -242,8 +247,11 @@ TEST_F(FrameLoop, ADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged)
         float drawn = 0;
         for (const Rect& area : director.drawnAreas()) drawn += area.size.width * area.size.height;
         EXPECT_LT(drawn, surface.size.width * surface.size.height / 8);
+        // What the window shows, to which only the parts drawn were sent.
+        director.view()->present(director.drawnAreas());
         const Image part = director.view()->capture();
         director.drawWhole();
+        director.view()->present(director.drawnAreas());
         EXPECT_TRUE(part.pixels == director.view()->capture().pixels);
     }
 }

@@ -24,8 +24,9 @@ SDL_Rect wholePixels(const Rect& area) {
 
 }  // namespace
 
-Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, bool keepsPixels)
-    : renderer_(std::move(renderer)), mayKeep_(keepsPixels && SDL_RenderTargetSupported(renderer_.get())) {
+Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, Keeping keeping)
+    : renderer_(std::move(renderer)),
+      keeping_(SDL_RenderTargetSupported(renderer_.get()) ? keeping : Keeping::Nothing) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -73,7 +74,7 @@ bool Canvas::keepsPixels() const {
 void Canvas::beginDrawing(const Rect& area) {
     measuring_ = false;
     const Size size = outputSize();
-    if (mayKeep_ && keptSize_ != size) {
+    if (keeping_ != Keeping::Nothing && keptSize_ != size) {
         if (kept_) SDL_DestroyTexture(kept_);
         kept_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   static_cast<int>(size.width), static_cast<int>(size.height));
@@ -98,10 +99,17 @@ void Canvas::beginDrawing(const Rect& area) {
 
 void Canvas::finish() {
     flush();
-    if (!kept_) return;
+    if (!kept_ || keeping_ == Keeping::Read) return;
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), kept_, nullptr, nullptr);
+}
+
+bool Canvas::readKept(const Rect& pixels, std::uint32_t format, void* into, int bytesPerRow) {
+    if (!kept_) return false;
+    SDL_SetRenderTarget(renderer_.get(), kept_);
+    const SDL_Rect area = wholePixels(pixels);
+    return SDL_RenderReadPixels(renderer_.get(), &area, format, into, bytesPerRow) == 0;
 }
 
 void Canvas::flush() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,20 @@ namespace engine {
 ///
 /// A frame is gone through twice. The first pass submits nothing but says what each node covers, so that the
 /// second, which draws, may keep to the part of the surface that changed: where it is asked to and the
-/// renderer allows, the surface's pixels are kept in a texture of their own, which is then shown on it.
+/// renderer allows, the surface's pixels are kept in a texture of their own, which is then shown on it or
+/// read from.
 class Canvas {
 public:
+    /// What becomes of the pixels that a frame drew.
+    enum class Keeping {
+        /// Nothing is kept: each frame is drawn whole onto the surface.
+        Nothing,
+        /// They are kept in a texture, which is then shown whole on the surface.
+        Shown,
+        /// They are kept in a texture, from which the host reads the parts that changed.
+        Read,
+    };
+
     /// More than any texture takes to load, in seconds.
     static constexpr double kFullPatience = 60;
 
@@ -26,8 +38,8 @@ public:
         Point texel;
     };
 
-    /// Whether it may keep the surface's pixels in a texture.
-    Canvas(std::shared_ptr<SDL_Renderer> renderer, bool keepsPixels);
+    /// Where the renderer has no targets, nothing is kept.
+    Canvas(std::shared_ptr<SDL_Renderer> renderer, Keeping keeping);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -42,8 +54,10 @@ public:
     bool keepsPixels() const;
     /// Begins the pass that draws, within that area of pixels, on a black ground. Nothing outside it changes.
     void beginDrawing(const Rect& area);
-    /// Puts the drawing on the surface.
+    /// Puts the drawing on the surface, unless it is to be read.
     void finish();
+    /// Copies those kept pixels out, in that format; false if there are none.
+    bool readKept(const Rect& pixels, std::uint32_t format, void* into, int bytesPerRow);
     void flush();
     /// What needs a texture that is not loaded is left out. This loads such textures until the frame is that
     /// many seconds old, and says whether drawing again would show more.
@@ -81,7 +95,7 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     /// The surface's pixels, between frames; null where the renderer has no targets.
     SDL_Texture* kept_ = nullptr;
-    bool mayKeep_ = false;
+    Keeping keeping_;
     Size keptSize_;
     bool measuring_ = false;
     /// Of the vertices placed since the last `takeCovered`, in pixels.

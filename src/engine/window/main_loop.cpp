@@ -67,7 +67,7 @@ private:
     void runFrame() {
         director_.update();
         if (!director_.draw()) return;
-        director_.view()->present();
+        director_.view()->present(director_.drawnAreas());
         if (director_.showsStatistics()) countFrame();
     }
 

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
@@ -22,6 +25,9 @@ bool startVideo(const char* driver) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Otherwise a window's own surface would be shown through the graphics driver, which sends the whole
+    // window however little of it changed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
@@ -59,7 +65,11 @@ View::View(const std::string& name, const ViewOptions& options) : name_(name) {
         case ViewOptions::Kind::Software: openSoftware(options.screenSize); break;
     }
     if (!renderer_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    canvas_ = std::make_unique<Canvas>(renderer_, options.drawsOnlyChanges);
+    using Keeping = Canvas::Keeping;
+    const Keeping keeping = drawnWindow_               ? Keeping::Read
+                            : options.drawsOnlyChanges ? Keeping::Shown
+                                                       : Keeping::Nothing;
+    canvas_ = std::make_unique<Canvas>(renderer_, keeping);
 }
 
 View::~View() = default;
@@ -71,14 +81,13 @@ void View::openWindow(const ViewOptions& options) {
         return;
     }
     const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!createWindow(fitToDisplay(options.screenSize), flags, options.attributes)) return;
+    if (!createWindow(fitToDisplay(options.screenSize), flags, options)) return;
     SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
     SDL_StopTextInput();
 }
 
 void View::openOffscreen(const ViewOptions& options) {
-    if (!startVideo("offscreen") ||
-        !createWindow(options.screenSize, SDL_WINDOW_HIDDEN, options.attributes)) {
+    if (!startVideo("offscreen") || !createWindow(options.screenSize, SDL_WINDOW_HIDDEN, options)) {
         openSoftware(options.screenSize);
     }
 }
@@ -94,30 +103,61 @@ void View::openSoftware(Size size) {
     });
 }
 
-bool View::createWindow(Size size, unsigned flags, const SurfaceAttributes& attributes) {
-    request(attributes);
+bool View::createWindow(Size size, unsigned flags, const ViewOptions& options) {
+    request(options.attributes);
     SDL_Window* window = SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height), flags);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!window) return false;
+    SDL_Window* drawn = options.drawsOnlyChanges ? createDrawnWindow(window) : nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(drawn ? drawn : window, -1, 0);
+    // Without a texture to draw into, nothing could be read back to send.
+    if (drawn && (!renderer || !SDL_RenderTargetSupported(renderer))) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(std::exchange(drawn, nullptr));
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    }
     if (!renderer) {
-        if (window) SDL_DestroyWindow(window);
+        SDL_DestroyWindow(window);
         return false;
     }
     window_ = window;
-    renderer_.reset(renderer, [window](SDL_Renderer* unused) {
+    drawnWindow_ = drawn;
+    renderer_.reset(renderer, [window, drawn](SDL_Renderer* unused) {
         SDL_DestroyRenderer(unused);
+        if (drawn) SDL_DestroyWindow(drawn);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     });
     return true;
 }
 
+SDL_Window* View::createDrawnWindow(SDL_Window* shown) {
+    if (!SDL_GetWindowSurface(shown)) return nullptr;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(shown, &width, &height);
+    return SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                            SDL_WINDOW_HIDDEN);
+}
+
+void View::matchSizes() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    SDL_GetWindowSize(drawnWindow_, &drawnWidth, &drawnHeight);
+    if (width != drawnWidth || height != drawnHeight) SDL_SetWindowSize(drawnWindow_, width, height);
+}
+
 Canvas& View::beginFrame(const Rect& visibleArea) {
+    if (drawnWindow_) matchSizes();
     canvas_->begin(visibleArea);
     return *canvas_;
 }
 
-void View::present() {
+void View::present(const std::vector<Rect>& drawnAreas) {
+    if (drawnWindow_) return sendParts(drawnAreas);
     // With nobody to show a frame to, a driver would pile frames up unless one of their pixels is asked for.
     if (window_ && SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
         const SDL_Rect corner{0, 0, 1, 1};
@@ -127,8 +167,37 @@ void View::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+void View::sendParts(const std::vector<Rect>& drawnAreas) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    // A window just resized may be a frame ahead of the drawing.
+    const Rect within = canvas_->surface().intersected(
+        {{}, {static_cast<float>(surface->w), static_cast<float>(surface->h)}});
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    sentParts_.clear();
+    for (const Rect& area : drawnAreas) {
+        const Rect part = area.intersected(within);
+        if (part.isEmpty()) continue;
+        const SDL_Rect pixels{pixel(part.left()), pixel(part.bottom()), pixel(part.size.width),
+                              pixel(part.size.height)};
+        std::uint8_t* corner = static_cast<std::uint8_t*>(surface->pixels) + pixels.y * surface->pitch +
+                               pixels.x * surface->format->BytesPerPixel;
+        if (canvas_->readKept(part, surface->format->format, corner, surface->pitch))
+            sentParts_.push_back(pixels);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, sentParts_.data(), static_cast<int>(sentParts_.size()));
+}
+
 Image View::capture() const {
     Image image;
+    if (SDL_Surface* surface = drawnWindow_ ? SDL_GetWindowSurface(window_) : nullptr) {
+        image.width = surface->w;
+        image.height = surface->h;
+        image.pixels.resize(image.byteCount());
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.bytesPerRow());
+        return image;
+    }
     SDL_GetRendererOutputSize(renderer_.get(), &image.width, &image.height);
     image.pixels.resize(image.byteCount());
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),

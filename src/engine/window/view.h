@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -40,9 +42,9 @@ struct ViewOptions {
     Kind kind = Kind::Window;
     Size screenSize = kUsualScreen;
     SurfaceAttributes attributes;
-    /// Keeps what was drawn in a texture, so that a frame draws again only the part that changed. A colour
-    /// drawn into a texture may round one step away from the same drawn straight onto the surface, so
-    /// pictures to be compared with earlier ones are drawn straight.
+    /// Keeps what was drawn in a texture, so that a frame draws again only the parts that changed, and a
+    /// window is sent only those parts. A colour drawn into a texture may round one step away from the same
+    /// drawn straight onto the surface, so pictures to be compared with earlier ones are drawn straight.
     bool drawsOnlyChanges = false;
 };
 
@@ -57,8 +59,9 @@ public:
 
     /// Clears the surface; the canvas then maps that area of the scene onto it.
     Canvas& beginFrame(const Rect& visibleArea);
-    void present();
-    /// What has been drawn since `beginFrame`.
+    /// Shows what was drawn, of which only those areas of pixels changed.
+    void present(const std::vector<Rect>& drawnAreas);
+    /// What is shown, or has been drawn since `beginFrame` where it is not read back.
     Image capture() const;
 
     /// From the window's coordinates to the scene's, as of the last frame.
@@ -68,12 +71,22 @@ private:
     void openWindow(const ViewOptions& options);
     void openOffscreen(const ViewOptions& options);
     void openSoftware(Size size);
-    bool createWindow(Size size, unsigned flags, const SurfaceAttributes& attributes);
+    bool createWindow(Size size, unsigned flags, const ViewOptions& options);
+    /// A hidden window of the same size for the renderer, so that the shown one keeps a surface of pixels
+    /// that the program owns; null where it has no such surface.
+    SDL_Window* createDrawnWindow(SDL_Window* shown);
+    /// Keeps the hidden window the size of the shown one.
+    void matchSizes();
+    void sendParts(const std::vector<Rect>& drawnAreas);
 
     std::string name_;
     SDL_Window* window_ = nullptr;
-    /// Shared with the textures, which must not outlive it; it owns the window.
+    /// Where the renderer draws, when it is not the window itself.
+    SDL_Window* drawnWindow_ = nullptr;
+    /// Shared with the textures, which must not outlive it; it owns the windows.
     std::shared_ptr<SDL_Renderer> renderer_;
+    /// Kept, so that a frame need not allocate.
+    std::vector<SDL_Rect> sentParts_;
     std::unique_ptr<Canvas> canvas_;
 };
 
