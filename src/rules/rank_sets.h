@@ -62,35 +62,48 @@ constexpr PokerHand typeOf(bool run, bool suited, int matches) {
     return static_cast<PokerHand>(run || suited ? special : static_cast<int>(patternOf(matches)));
 }
 
-/// All that decides the type of five cards, as one number below `kTypeKeys`: how many ways they match, in
-/// its lowest four bits, then whether they share a suit, whether they run, and whether they run as A-2-3-4-5.
+/// All that decides the type of five cards, as one number below `kTypeKeys`: in its lowest three bits how
+/// many of them repeat a rank held before, then whether some rank is held twice or three times beside
+/// another, whether they share a suit, whether they run, and whether they run as A-2-3-4-5.
+inline constexpr int kTwoRepeatedKeyBit = 3;
 inline constexpr int kSuitedKeyBit = 4;
 inline constexpr int kRunKeyBit = 5;
 inline constexpr int kLowAceRunKeyBit = 6;
 inline constexpr std::size_t kTypeKeys = 128;
 
-constexpr std::uint32_t typeKey(int matches, bool suited, bool run, bool lowAceRun) {
-    return static_cast<std::uint32_t>(matches) % 16 | std::uint32_t{suited} << kSuitedKeyBit |
-           std::uint32_t{run} << kRunKeyBit | std::uint32_t{lowAceRun} << kLowAceRunKeyBit;
+/// How many ways five cards match, of which so many repeat a rank: one for a pair, two for two pairs or a
+/// three, three for a full house or a four, four for five of one rank; two ranks held more than once tell
+/// two pairs from a three and a full house from a four.
+constexpr int matchesOf(std::uint32_t repeats, bool twoRepeated) {
+    constexpr std::array<int, 8> kAlone{0, 1, 3, 6, 6, 6, 6, 6}, kBeside{0, 1, 2, 4, 4, 4, 4, 4};
+    return (twoRepeated ? kBeside : kAlone)[repeats % 8];
 }
 
-/// The run bits of a type key, by the set of five ranks shifted down to bit 0. Looked up rather than worked
-/// out, like the type below: which test decides a random hand cannot be foreseen.
-inline constexpr std::array<std::uint8_t, 1 << 13> kRunKeyBits = [] {
+/// The bits of a type key that a set of five cards' ranks decides, by the set shifted down to bit 0: how many
+/// cards repeat a rank, and whether the ranks run. Looked up rather than worked out, like the type below:
+/// which test decides a random hand cannot be foreseen.
+inline constexpr std::array<std::uint8_t, 1 << 13> kRankKeyBits = [] {
     std::array<std::uint8_t, 1 << 13> bits{};
     for (RankMask below = 1; below < bits.size(); ++below) {
         const RankMask ranks = below << 1;
-        bits[below] = static_cast<std::uint8_t>(typeKey(0, false, isRunOf(ranks, 5), ranks == lowAceRun(5)));
+        const int held = std::popcount(ranks);
+        const auto repeats = static_cast<std::uint32_t>(held <= 5 ? 5 - held : 0);
+        bits[below] = static_cast<std::uint8_t>(repeats | std::uint32_t{isRunOf(ranks, 5)} << kRunKeyBit |
+                                                std::uint32_t{ranks == lowAceRun(5)} << kLowAceRunKeyBit);
     }
     return bits;
 }();
+
+/// How many ways the cards of a type key match.
+constexpr int matchesOfKey(std::uint32_t key) {
+    return matchesOf(key % 8, (key >> kTwoRepeatedKeyBit & 1) != 0);
+}
 
 /// The type of each key.
 inline constexpr std::array<PokerHand, kTypeKeys> kTypeByKey = [] {
     std::array<PokerHand, kTypeKeys> types{};
     for (std::uint32_t key = 0; key < kTypeKeys; ++key)
-        types[key] =
-            typeOf((key >> kRunKeyBit & 1) != 0, (key >> kSuitedKeyBit & 1) != 0, static_cast<int>(key % 16));
+        types[key] = typeOf((key >> kRunKeyBit & 1) != 0, (key >> kSuitedKeyBit & 1) != 0, matchesOfKey(key));
     return types;
 }();
 
@@ -115,20 +128,23 @@ public:
     template <std::size_t Count>
     requires(Count == 3 || Count == 5) constexpr explicit RankSets(std::span<const CardCode, Count> cards) {
         // Three sets make a sum and a carry; for five cards, the sum and two more another. Each card's rank
-        // and suit come in one word, and the sets are cut from the sums at the end.
+        // and suit come in one word, so the suits are counted alongside the ranks: the suit of all three
+        // cards is counted three times, in the ones and the twos, that of all five five times, in the ones
+        // and the fours.
         const std::uint32_t w0 = wordOf(cards[0]), w1 = wordOf(cards[1]), w2 = wordOf(cards[2]);
         const std::uint32_t sum = w0 ^ w1 ^ w2, carry = (w0 & w1) | (w2 & (w0 ^ w1));
         if constexpr (Count == 5) {
             const std::uint32_t w3 = wordOf(cards[3]), w4 = wordOf(cards[4]);
             const std::uint32_t carry2 = (sum & w3) | (w4 & (sum ^ w3));
-            ones_ = (sum ^ w3 ^ w4) & kEveryRank;
+            const std::uint32_t ones = sum ^ w3 ^ w4, fours = carry & carry2;
+            ones_ = ones & kEveryRank;
             twos_ = (carry ^ carry2) & kEveryRank;
-            fours_ = carry & carry2 & kEveryRank;
-            suits_ = (w0 & w1 & w2 & w3 & w4) >> kSuitShift;
+            fours_ = fours & kEveryRank;
+            suits_ = (ones & fours) >> kSuitShift;
         } else {
             ones_ = sum & kEveryRank;
             twos_ = carry & kEveryRank;
-            suits_ = (w0 & w1 & w2) >> kSuitShift;
+            suits_ = (sum & carry) >> kSuitShift;
         }
         // A pair matches once, a three three times and a four six times; five cards hold at most two
         // ranks twice or three times, one three and one four.
@@ -160,7 +176,9 @@ public:
 
     /// The type key of five cards.
     constexpr std::uint32_t typeKey() const {
-        return poker::typeKey(matches_, isOneSuit(), false, false) | kRunKeyBits[atLeast(1) >> 1 & 0x1FFF];
+        const bool twoRepeated = (twos_ & (twos_ - 1)) != 0;
+        return kRankKeyBits[atLeast(1) >> 1 & 0x1FFF] | std::uint32_t{twoRepeated} << kTwoRepeatedKeyBit |
+               std::uint32_t{isOneSuit()} << kSuitedKeyBit;
     }
 
     /// The type of five cards.

@@ -89,8 +89,7 @@ inline constexpr std::array<Strength::Rule, 2 * kTypeKeys> Strength::kHandRules 
     std::array<Rule, 2 * kTypeKeys> rules{};
     for (std::uint32_t key = 0; key < rules.size(); ++key) {
         const PokerHand type = kTypeByKey[key % kTypeKeys];
-        rules[key] =
-            ruleOf(type, static_cast<int>(key % 16), type == PokerHand::ONE_PAIR ? kFirstTakesTies : 0);
+        rules[key] = ruleOf(type, matchesOfKey(key), type == PokerHand::ONE_PAIR ? kFirstTakesTies : 0);
         if ((key >> kLowAceRunKeyBit & 1) != 0 && (key & kRankedLowKeyBit) != 0)
             rules[key].singles &= ~kHighAceBit;
     }
