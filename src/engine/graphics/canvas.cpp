@@ -99,8 +99,10 @@ void Canvas::beginDrawing(const Rect& area) {
 
 void Canvas::finish() {
     flush();
-    if (!kept_ || keeping_ == Keeping::Read) return;
+    if (!kept_) return;
+    // Also so that the surface's size is the renderer's own again, which may have changed by the next frame.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
+    if (keeping_ == Keeping::Read) return;
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), kept_, nullptr, nullptr);
 }
@@ -109,7 +111,9 @@ bool Canvas::readKept(const Rect& pixels, std::uint32_t format, void* into, int 
     if (!kept_) return false;
     SDL_SetRenderTarget(renderer_.get(), kept_);
     const SDL_Rect area = wholePixels(pixels);
-    return SDL_RenderReadPixels(renderer_.get(), &area, format, into, bytesPerRow) == 0;
+    const bool read = SDL_RenderReadPixels(renderer_.get(), &area, format, into, bytesPerRow) == 0;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return read;
 }
 
 void Canvas::flush() {

@@ -136,7 +136,8 @@ SDL_Window* View::createDrawnWindow(SDL_Window* shown) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSizeInPixels(shown, &width, &height);
-    return SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+    // Without a title, so that nothing that looks for the game's window by its name finds this one.
+    return SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                             SDL_WINDOW_HIDDEN);
 }
 
