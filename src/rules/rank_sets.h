@@ -188,9 +188,9 @@ private:
     /// A card's suit bit stands above its rank's in its word.
     static constexpr int kSuitShift = 16;
 
-    /// Sixty-four entries, so that any code reads one.
-    static constexpr std::array<std::uint32_t, 64> kWords = [] {
-        std::array<std::uint32_t, 64> words{};
+    /// An entry for each value of a code's lowest byte, which is all that is read of it.
+    static constexpr std::array<std::uint32_t, 256> kWords = [] {
+        std::array<std::uint32_t, 256> words{};
         for (std::size_t index = 0; index < words.size(); ++index) {
             const Card card(static_cast<CardCode>(index % kDeckSize));
             words[index] = rankBit(card.rank()) | 1u << (kSuitShift + card.suitIndex());
@@ -198,9 +198,7 @@ private:
         return words;
     }();
 
-    static constexpr std::uint32_t wordOf(CardCode code) {
-        return kWords[static_cast<std::uint32_t>(code) % kWords.size()];
-    }
+    static constexpr std::uint32_t wordOf(CardCode code) { return kWords[static_cast<std::uint8_t>(code)]; }
 
     RankMask ones_ = 0;
     RankMask twos_ = 0;
