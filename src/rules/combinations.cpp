@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <type_traits>
 
 namespace poker {
 namespace {
@@ -99,19 +100,26 @@ void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMost
                 const auto threeOrigins = static_cast<Positions>(twoOrigins | origins[c]);
                 for (std::size_t d = c + 1; d + 2 <= n; ++d) {
                     const Part partD = partC.with(faces_[d]);
-                    const bool plain = !partD.mayRunOrShareASuit();
                     const auto fourBits = static_cast<Positions>(threeBits | bitOf(d));
                     const auto fourOrigins = static_cast<Positions>(threeOrigins | origins[d]);
-                    for (std::size_t e = d + 1; e < n; ++e) {
-                        const auto positions = static_cast<Positions>(fourBits | bitOf(e));
-                        const auto fromPositions = static_cast<Positions>(fourOrigins | origins[e]);
-                        const PokerHand type = typeOf(partD, plain, faces_[e], fromPositions);
-                        typeAt_[positions] = static_cast<std::uint8_t>(type);
-                        seen[indexOf(type)] = true;
-                        // Counted rather than branched on: whether a random hand is kept cannot be foreseen.
-                        kept[keptCount] = positions;
-                        keptCount += type >= weakestKept;
-                    }
+                    const auto fifths = [&](auto plain) {
+                        for (std::size_t e = d + 1; e < n; ++e) {
+                            const auto positions = static_cast<Positions>(fourBits | bitOf(e));
+                            const auto fromPositions = static_cast<Positions>(fourOrigins | origins[e]);
+                            const PokerHand type = typeOf(partD, plain(), faces_[e], fromPositions);
+                            typeAt_[positions] = static_cast<std::uint8_t>(type);
+                            seen[indexOf(type)] = true;
+                            // Counted rather than branched on: whether a random hand is kept cannot be
+                            // foreseen.
+                            kept[keptCount] = positions;
+                            keptCount += type >= weakestKept;
+                        }
+                    };
+                    // The fours that can neither run nor share a suit have a loop of their own.
+                    if (partD.mayRunOrShareASuit())
+                        fifths(std::false_type());
+                    else
+                        fifths(std::true_type());
                 }
             }
         }
