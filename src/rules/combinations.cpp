@@ -44,20 +44,20 @@ Combinations::Combinations() {
     entries_.reserve(kMostHands);
 }
 
-/// Some of a five's cards, as the loops below grow it one card at a time: all that a fifth card needs to
+/// The start of a five, as the loops below grow it one card at a time: all that a fifth card needs to
 /// learn the type of the five.
-struct Combinations::Part {
+struct Combinations::Start {
     RankMask ranks = 0;
-    /// Four bits a rank, at four times its bit: how many of its cards the part holds.
+    /// Four bits a rank, at four times its bit: how many of its cards the start holds.
     std::uint64_t counts = 0;
     /// In how many ways two of the cards share a rank.
     int matches = 0;
     std::uint32_t suits = ~std::uint32_t{0};
 
-    /// How many cards of its rank the part holds already: as many as the card matches.
+    /// How many cards of its rank the start holds already: as many as the card matches.
     int countOf(const Face& card) const { return static_cast<int>(counts >> card.countShift & 0xF); }
 
-    Part with(const Face& card) const {
+    Start with(const Face& card) const {
         return {ranks | card.rank, counts + card.count, matches + countOf(card), suits & card.suit};
     }
 
@@ -65,13 +65,13 @@ struct Combinations::Part {
     /// four different ranks within five in a row.
     bool mayRunOrShareASuit() const { return suits != 0 || kFourWithinFive[ranks >> 1 & 0x1FFF]; }
 
-    /// The type of the four cards of this part and a fifth.
+    /// The type of the four cards of this start and a fifth.
     PokerHand typeWith(const Face& fifth) const {
         return typeOf(isRunOf(ranks | fifth.rank, kHandSize), (suits & fifth.suit) != 0,
                       matches + countOf(fifth));
     }
 
-    /// The type of the four cards of this part and a fifth, when they cannot run or share a suit.
+    /// The type of the four cards of this start and a fifth, when they cannot run or share a suit.
     PokerHand patternWith(const Face& fifth) const { return patternOf(matches + countOf(fifth)); }
 };
 
@@ -85,28 +85,28 @@ void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMost
     // Whether each type occurs: stored, not shifted in.
     std::array<bool, kPokerHandCount> seen{};
 
-    // Five loops rather than a recursion: each card joins the part of the cards before it once, and its bit
+    // Five loops rather than a recursion: each card joins the start of the cards before it once, and its bit
     // the positions before it, here and where it came from.
     const std::size_t n = count_;
     for (std::size_t a = 0; a + 5 <= n; ++a) {
-        const Part partA = Part().with(faces_[a]);
+        const Start startA = Start().with(faces_[a]);
         for (std::size_t b = a + 1; b + 4 <= n; ++b) {
-            const Part partB = partA.with(faces_[b]);
+            const Start startB = startA.with(faces_[b]);
             const auto twoBits = static_cast<Positions>(bitOf(a) | bitOf(b));
             const auto twoOrigins = static_cast<Positions>(origins[a] | origins[b]);
             for (std::size_t c = b + 1; c + 3 <= n; ++c) {
-                const Part partC = partB.with(faces_[c]);
+                const Start startC = startB.with(faces_[c]);
                 const auto threeBits = static_cast<Positions>(twoBits | bitOf(c));
                 const auto threeOrigins = static_cast<Positions>(twoOrigins | origins[c]);
                 for (std::size_t d = c + 1; d + 2 <= n; ++d) {
-                    const Part partD = partC.with(faces_[d]);
+                    const Start startD = startC.with(faces_[d]);
                     const auto fourBits = static_cast<Positions>(threeBits | bitOf(d));
                     const auto fourOrigins = static_cast<Positions>(threeOrigins | origins[d]);
                     const auto fifths = [&](auto plain) {
                         for (std::size_t e = d + 1; e < n; ++e) {
                             const auto positions = static_cast<Positions>(fourBits | bitOf(e));
                             const auto fromPositions = static_cast<Positions>(fourOrigins | origins[e]);
-                            const PokerHand type = typeOf(partD, plain(), faces_[e], fromPositions);
+                            const PokerHand type = typeOf(startD, plain(), faces_[e], fromPositions);
                             typeAt_[positions] = static_cast<std::uint8_t>(type);
                             seen[indexOf(type)] = true;
                             // Counted rather than branched on: whether a random hand is kept cannot be
@@ -116,7 +116,7 @@ void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMost
                         }
                     };
                     // The fours that can neither run nor share a suit have a loop of their own.
-                    if (partD.mayRunOrShareASuit())
+                    if (startD.mayRunOrShareASuit())
                         fifths(std::false_type());
                     else
                         fifths(std::true_type());
@@ -154,7 +154,7 @@ void Combinations::analyse(Cards cards, PokerHand weakestKept) {
         const auto shift = static_cast<std::uint32_t>(4 * std::countr_zero(rank));
         return Face{rank, suit, shift, std::uint64_t{1} << shift};
     });
-    file(weakestKept, kOwnBits, [](const Part& four, bool plain, const Face& fifth, Positions) {
+    file(weakestKept, kOwnBits, [](const Start& four, bool plain, const Face& fifth, Positions) {
         return plain ? four.patternWith(fifth) : four.typeWith(fifth);
     });
 }
@@ -169,7 +169,7 @@ void Combinations::analyseWithin(const Combinations& whole, Positions positions,
         faces_[count_] = whole.faces_[position];
         wholeBits[count_++] = bitOf(position);
     }
-    file(weakestKept, wholeBits, [&](const Part&, bool, const Face&, Positions inWhole) {
+    file(weakestKept, wholeBits, [&](const Start&, bool, const Face&, Positions inWhole) {
         return static_cast<PokerHand>(whole.typeAt_[inWhole]);
     });
 }

@@ -62,7 +62,7 @@ public:
     void clear(PokerHand type);
 
 private:
-    struct Part;
+    struct Start;
 
     /// Classifies the combinations of the cards by `typeOf`, which learns their positions in the analysis
     /// that the cards come from, given as the bit of each card there.
@@ -70,7 +70,7 @@ private:
     void file(PokerHand weakestKept, const std::array<Positions, kMostCards>& origins, const TypeOf& typeOf);
     Positions positionsOfCards(Cards cards) const;
 
-    /// What a card brings to a hand: its rank, its suit, how far its rank's count is shifted in a part's
+    /// What a card brings to a hand: its rank, its suit, how far its rank's count is shifted in a start's
     /// counts, and the one that it adds there.
     struct Face {
         RankMask rank;
