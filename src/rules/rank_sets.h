@@ -109,8 +109,8 @@ inline constexpr std::array<PokerHand, kTypeKeys> kTypeByKey = [] {
 
 /// How often each rank occurs among a few cards, as three rank sets that count in binary: a rank's count is
 /// its bit in `ones_`, plus twice its bit in `twos_`, plus four times its bit in `fours_`. Three or five
-/// cards are added as full adders of sets, so that no card waits for the one before it. The suits are kept
-/// apart, as the suit that every card shares.
+/// cards are added as full adders of sets, so that no card waits for the one before it; their suits are
+/// counted alongside, and kept as the suit that every card shares.
 class RankSets {
 public:
     /// What a card brings: its rank, and its suit as one of four bits.
