@@ -28,7 +28,8 @@ Leaderboards::Leaderboards(Database& database) : database_(database) {
     const auto boards = database_.all("SELECT DISTINCT board, city FROM scores", {}, [](Row& row) {
         return std::pair{row.int32(), row.int32()};
     });
-    for (const auto& [board, city] : boards) database_.transaction([&] { prune(board, city); });
+    for (const auto& [board, city] : boards)
+        database_.transaction([this, board = board, city = city] { prune(board, city); });
 }
 
 void Leaderboards::publish(Board board, int city, const Entry& entry, bool overwrite) {
