@@ -93,7 +93,8 @@ private:
             if (error) return;
             tcp::socket cutter(context_, tcp::v4(), ::dup(socket.native_handle()));
             const std::lock_guard lock(mutex_);
-            Connection& connection = connections_.emplace_back(std::move(socket), std::move(cutter));
+            Connection& connection =
+                connections_.emplace_back(Connection{std::move(socket), std::move(cutter)});
             connection.thread = std::thread([this, &connection] { serve(connection); });
         }
     }

@@ -204,7 +204,7 @@ TEST_F(Pictures, ThatCannotBeDrawnAreNamedWithTheReason) {
         {R"(<g each="frame=5"/>)", "no range"},
     };
     for (const auto& [content, reason] : cases) {
-        EXPECT_THAT([&] { bakePicture(content); },
+        EXPECT_THAT(([this, content = content] { bakePicture(content); }),
                     ThrowsMessage<BakeError>(AllOf(HasSubstr("one: "), HasSubstr(reason))));
     }
 }
@@ -223,7 +223,8 @@ TEST_F(Pictures, NeedASoundManifest) {
         {"\n\n<sheet>", "all.xml:3:"},
     };
     for (const auto& [manifest, reason] : cases) {
-        EXPECT_THAT([&] { plan(manifest); }, ThrowsMessage<BakeError>(HasSubstr(reason)));
+        EXPECT_THAT(([this, manifest = manifest] { plan(manifest); }),
+                    ThrowsMessage<BakeError>(HasSubstr(reason)));
     }
 }
 

@@ -41,7 +41,8 @@ TEST(Values, ExplainWhatCannotBeFilledIn) {
         {"{loop}", "mentions itself"},       {"{language + 1}", "cannot calculate"},
     };
     for (const auto& [pattern, message] : cases) {
-        EXPECT_THAT([&] { sampleValues().fill(pattern); }, ThrowsMessage<BakeError>(HasSubstr(message)));
+        EXPECT_THAT([pattern = pattern] { sampleValues().fill(pattern); },
+                    ThrowsMessage<BakeError>(HasSubstr(message)));
     }
 }
 
