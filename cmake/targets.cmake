@@ -40,6 +40,12 @@ function(shared_library name exports)
     set_target_properties(${name}_library PROPERTIES OUTPUT_NAME ${name} LINK_DEPENDS ${exports})
 endfunction()
 
+# The thread sanitizer reads which libraries' reports to skip, and why, from one file.
+set(TEST_ENVIRONMENT "")
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=thread")
+    set(TEST_ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/third_party_races.supp")
+endif()
+
 # tests(<folder> <dependency>...): "game/core" gives bin/game_core_tests, whose cases are game_core.<Suite>.<Name>.
 function(tests folder)
     string(REPLACE "/" "_" name ${folder})
@@ -47,5 +53,5 @@ function(tests folder)
     add_executable(${name}_tests ${sources})
     link_program(${name}_tests ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 ENVIRONMENT "${TEST_ENVIRONMENT}")
 endfunction()
