@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/instance.h"
 #include "base/temporary_folder.h"
+#include "engine/graphics/image.h"
 #include "game/web/gif/gif_builder.h"
 #include "game/web/gif/gif_reader.h"
 #include "game/web/gif/interlace.h"
@@ -83,6 +84,36 @@ TEST_F(GifToPng, EveryBitDepthKeepsItsPixelsInGrayAndInColour) {
             EXPECT_EQ(png.pixels, painted(frame, colors));
             EXPECT_EQ(png.bitDepth(), depth);
             EXPECT_EQ(png.colorType(), gray ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE);
+        }
+    }
+}
+
+TEST_F(GifToPng, EveryKindOfPngThatItWritesReadsBackThroughTheGamesReader) {
+    for (const int depth : {1, 2, 4, 8}) {
+        for (const bool gray : {true, false}) {
+            for (const int transparentIndex : {-1, 1}) {
+                for (const bool interlaced : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << depth << " bits, gray " << gray << ", transparent "
+                                                    << transparentIndex << ", interlaced " << interlaced);
+                    base::destroyInstances();  // Each picture makes its own choice of interlacing.
+                    const auto colors = gray ? grays(1 << depth) : hues(1 << depth);
+                    Frame frame = noise(11, 9, 1 << depth);
+                    frame.pixels[0] = (1 << depth) - 1;  // Needs every bit of the depth,
+                    frame.pixels[1] = 1;                 // and shows the transparent index.
+                    frame.interlaced = interlaced;
+                    GifBuilder gif(colors);
+                    if (transparentIndex >= 0) gif.transparent(transparentIndex);
+                    const std::string png = pngFromGif(gif.image(frame).bytes()).value();
+                    ASSERT_EQ(Png(png).colorType(), gray ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE);
+                    ASSERT_EQ(Png(png).bitDepth(), depth);
+                    ASSERT_EQ(Png(png).interlaced(), interlaced);
+                    ASSERT_EQ(Png(png).chunks.contains("tRNS"), transparentIndex >= 0);
+
+                    const engine::Image read = engine::decodeImage(png).value();
+                    EXPECT_EQ(std::pair(read.width, read.height), std::pair(frame.width, frame.height()));
+                    EXPECT_EQ(read.pixels, painted(frame, colors, transparentIndex));
+                }
+            }
         }
     }
 }
