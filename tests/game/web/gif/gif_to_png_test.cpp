@@ -251,6 +251,31 @@ TEST_F(GifToPng, DataThatBreaksOffAtAnImpossibleCodeKeepsWhatItDrew) {
               painted(before, hues(4)));
 }
 
+TEST_F(GifToPng, AnImageWhoseFirstPixelLacksAColourIsPassedOverWhole) {
+    const auto colors = grays(2);
+    const Frame black{.width = 2, .pixels = {0, 0}};
+    // Index 3 of two colours after a clear: the three-bit codes 4 and 3, packed from the lowest bit.
+    const std::string lacking = "\x01\x1C"s;
+    // The rest of that image's data is a white picture, trailer and all, behind a sub-block's length that
+    // reads as the start of an image: a reader that lost its place would show it.
+    constexpr std::size_t kHeaderScreenAndColours = 6 + 7 + 2 * 3;
+    constexpr std::size_t kLength = ',';
+    std::string hidden =
+        GifBuilder(colors).image({.width = 1, .pixels = {1}}).bytes().substr(kHeaderScreenAndColours);
+    ASSERT_LE(hidden.size(), 1 + kLength);
+    hidden.resize(1 + kLength, '\0');
+
+    const GifBuilder files[] = {
+        GifBuilder(colors).imageOfData(2, 1, lacking + hidden + '\0').image(black),
+        GifBuilder(colors).image({.width = 2, .pixels = {3, 1}}).image(black),
+    };
+    for (const GifBuilder& file : files) {
+        const std::optional<std::string> png = pngFromGif(file.bytes());
+        ASSERT_TRUE(png) << file.bytes().size() << " bytes";
+        EXPECT_EQ(Png(*png).pixels, painted(black, colors)) << file.bytes().size() << " bytes";
+    }
+}
+
 TEST_F(GifToPng, AnImageWithoutPixelsIsRefusedAndLibpngSpeaksOnlyWhenAsked) {
     for (const auto& [width, height] : {std::pair{0, 3}, {3, 0}}) {
         const std::string gif = GifBuilder(hues(2)).image({.width = width}, height).bytes();
