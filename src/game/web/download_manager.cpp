@@ -36,12 +36,13 @@ void DownloadManager::downloadAvatar(const std::string& url, const std::string& 
     client.sendImmediate({.method = engine::HttpMethod::Get, .url = url},
                          [this, fileName](const engine::HttpResponse& response) {
                              if (!response.isOk()) return finish(fileName, false);
+                             // Two downloads of one file are stored in turn, never both at once.
+                             const std::string path = picturePath(fileName);
                              storing_[fileName] = engine::BackgroundWork::getInstance().run<bool>(
-                                 [bytes = response.body, path = picturePath(fileName),
-                                  interlacing = InterlaceChoice::ofProcess()] {
+                                 [bytes = response.body, path, interlacing = InterlaceChoice::ofProcess()] {
                                      return storePicture(bytes, path, *interlacing);
                                  },
-                                 [this, fileName](bool stored) { finish(fileName, stored); });
+                                 [this, fileName](bool stored) { finish(fileName, stored); }, path);
                          });
 }
 
