@@ -21,7 +21,8 @@ bool isPicture(std::string_view bytes) {
 /// Off the main thread: a stranger's small file can take long to read.
 bool storePicture(std::string_view bytes, const std::string& path, InterlaceChoice& interlacing) {
     if (isPicture(bytes)) return base::writeFileAtomically(path, bytes);
-    const std::optional<std::string> png = pngFromGif(bytes, interlacing);
+    const std::optional<std::string> png =
+        pngFromGif(bytes, interlacing, static_cast<std::int64_t>(engine::kMostPicturePixels));
     return png && isPicture(*png) && base::writeFileAtomically(path, *png);
 }
 

@@ -290,6 +290,16 @@ TEST_F(GifToPng, AnImageWithoutPixelsIsRefusedAndLibpngSpeaksOnlyWhenAsked) {
     }
 }
 
+TEST_F(GifToPng, OnlyTheLastFrameIsHeldToTheLimitOfPixels) {
+    InterlaceChoice interlacing;
+    const std::string gif = GifBuilder(hues(2)).image(noise(9, 9, 2)).image(noise(3, 2, 2)).bytes();
+    EXPECT_TRUE(pngFromGif(gif, interlacing, 6));
+    base::Diagnostics::setEnabled(true);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(pngFromGif(gif, interlacing, 5));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "GIF conversion: last image of more than 5 pixels\n");
+}
+
 TEST_F(GifToPng, LongCommentsAreCompressed) {
     for (const std::size_t length : {499, 500}) {
         const Png png =
