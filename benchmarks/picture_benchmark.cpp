@@ -22,4 +22,12 @@ void ReadPngOfCompressedTexts(benchmark::State& state) {
 }
 BENCHMARK(ReadPngOfCompressedTexts)->ArgName("chunks")->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
+/// A picture of one pixel whose data unpacks to 200 megabytes more. Target: as quick as the pixel alone.
+void ReadPngOfDataBeyondItsPixels(benchmark::State& state) {
+    const std::string bytes = PngFile{}.bytes(std::string(1 + 4 + 200'000'000, '\0'));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::decodeImage(bytes).value());
+    state.counters["kilobytes"] = static_cast<double>(bytes.size()) / 1000;
+}
+BENCHMARK(ReadPngOfDataBeyondItsPixels)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(ImageTest, EveryKindOfPngGivesItsColoursAndTransparency) {
     }
 }
 
-TEST_F(ImageTest, MetadataThatNothingShowsIsPassedOverUnread) {
+TEST_F(ImageTest, WhatNothingShowsIsPassedOverUnpacked) {
     // Each would unpack to a megabyte.
     const std::string megabyte = PngFile::deflated(std::string(1 << 20, ' '));
     std::string texts;
@@ -94,7 +94,10 @@ TEST_F(ImageTest, MetadataThatNothingShowsIsPassedOverUnread) {
                                PngFile::chunk("tEXt", "Software\0drawn by hand"s) +
                                PngFile::chunk("prVt", "unknown to every reader");
     const PngFile file{.beforeData = texts + others, .afterData = texts};
-    EXPECT_EQ(decodeImage(file.bytes("\0\1\2\3\4"s)).value().pixels, (Rgba{1, 2, 3, 4}));
+    // The pixels' data goes on for megabytes after its one pixel, and the file after its end.
+    const std::string beyond(8 << 20, '\0');
+    EXPECT_EQ(decodeImage(file.bytes("\0\1\2\3\4"s + beyond) + "after the end").value().pixels,
+              (Rgba{1, 2, 3, 4}));
 }
 
 TEST_F(ImageTest, AJpegBecomesOpaqueColour) {
