@@ -49,20 +49,26 @@ private:
         const png_uint_32 height = png_get_image_height(png, info);
         if (std::uint64_t{width} * height > reader.mostPixels_) png_error(png, "too many pixels");
 
-        png_set_expand(
-            png);  // Palette to colour, small grays to eight bits, the transparent sample to alpha.
+        // Palette to colour, small grays to eight bits, the transparent sample to alpha.
+        png_set_expand(png);
         png_set_strip_16(png);
         png_set_gray_to_rgb(png);
         png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
-        try {
-            reader.image_ = Image::filled(static_cast<int>(width), static_cast<int>(height));
-        } catch (const std::bad_alloc&) {
-            png_error(png, "out of memory");
-        }
+        if (!reader.makeImage(width, height)) png_error(png, "out of memory");
         if (png_get_rowbytes(png, info) != static_cast<std::size_t>(reader.image_.bytesPerRow()))
             png_error(png, "unexpected row size");
+    }
+
+    /// False when there is no room; a long jump must not leave a handler.
+    bool makeImage(png_uint_32 width, png_uint_32 height) {
+        try {
+            image_ = Image::filled(static_cast<int>(width), static_cast<int>(height));
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
     }
 
     static void rowRead(png_structp png, png_bytep row, png_uint_32 number, int) {
