@@ -11,11 +11,9 @@
 namespace service {
 namespace {
 
-constexpr std::pair<std::string_view, int> kPeriods[] = {
-    {"last_24_hours", 1},
-    {"last_7_days", 7},
-    {"last_30_days", Leaderboards::kLongestPeriodDays},
-};
+/// The names of the lists of `Leaderboards::kPeriodDays`.
+constexpr std::string_view kPeriodNames[] = {"last_24_hours", "last_7_days", "last_30_days"};
+static_assert(std::size(kPeriodNames) == std::size(Leaderboards::kPeriodDays));
 
 constexpr Bounds kSignatureBytes{1, 160};
 
@@ -56,8 +54,10 @@ void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& c
     using enum Access;
     router.query("leaderboard", Anyone, [&leaderboards](const Call& call) {
         base::JsonObject lists;
-        for (const auto& [name, days] : kPeriods) {
-            lists.add(name, entriesDocument(leaderboards.best(readBoard(call), readCity(call), days)));
+        for (std::size_t period = 0; period < std::size(kPeriodNames); ++period) {
+            lists.add(kPeriodNames[period],
+                      entriesDocument(leaderboards.best(readBoard(call), readCity(call),
+                                                        Leaderboards::kPeriodDays[period])));
         }
         return lists;
     });

@@ -90,6 +90,15 @@ constexpr Sql kMigrations[] = {R"sql(
     CREATE TABLE table_numbering (last_id INTEGER NOT NULL);
     INSERT INTO table_numbering SELECT COALESCE(MAX(id), 0) FROM card_tables;
     PRAGMA user_version = 3;
+)sql",
+                               R"sql(
+    -- Each score belongs to the shortest period whose list still holds it; 0 marks those of before.
+    ALTER TABLE scores ADD COLUMN period_days INTEGER NOT NULL DEFAULT 0;
+    DROP INDEX scores_by_rank;
+    CREATE INDEX scores_by_place ON scores (board, city, period_days, score DESC, id DESC);
+    CREATE INDEX scores_by_age ON scores (period_days, published_at);
+    CREATE INDEX scores_by_signature ON scores (board, signature, city);
+    PRAGMA user_version = 4;
 )sql"};
 
 }  // namespace
