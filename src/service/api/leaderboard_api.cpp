@@ -21,6 +21,11 @@ constexpr Bounds kSignatureBytes{1, 160};
 constexpr AddressLimit kScorePosts{
     .allowed = 20, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
+/// Like failed log-ins: one who mistypes a code waits seconds, and one who guesses codes of eight letters is
+/// soon down to a few tries an hour.
+constexpr AddressLimit kWrongCouponCodes{
+    .allowed = 5, .windowSeconds = 60, .firstWaitSeconds = 5, .longestWaitSeconds = 15 * 60};
+
 Board readBoard(const Call& call) {
     const auto board = static_cast<Board>(call.int32("game_id"));
     require(board == Board::GameScore || board == Board::Balance, Fault::Invalid, "no such board");
@@ -81,9 +86,17 @@ void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& c
         checkSecret(call, "code", md5Hex(signature + std::string(base::settings::kScoreDeletionSecret)));
         leaderboards.remove(readBoard(call), signature);
     });
-    router.query("coupon", Anyone, [&coupons](const Call& call) {
-        return base::JsonObject().add("amount", coupons.redeem(call.text("code", kSecretBytes)));
-    });
+    router.query(
+        "coupon", Anyone,
+        [&coupons, wrongCodes = std::make_shared<AddressLimiter>(kWrongCouponCodes)](const Call& call) {
+            const std::string code = call.text("code", kSecretBytes);
+            // Counted as wrong until it is redeemed, so that a guesser is refused before his code is
+            // looked at.
+            wrongCodes->admitOrRefuse(call.peer, "wrong coupon codes");
+            const Chips amount = coupons.redeem(code);
+            wrongCodes->forgive(call.peer);
+            return base::JsonObject().add("amount", amount);
+        });
 }
 
 }  // namespace service
