@@ -15,8 +15,8 @@ namespace {
 constexpr int kSeededCity = 3;
 constexpr std::int64_t kSeededDays = 30;
 
-/// What one address can leave on one board in 30 days: a flood of entries of signatures of their own, at
-/// scores all over the range, written as any version of the service may have left them.
+/// What one address could leave on one board in 30 days before entries were sorted by period: a flood of
+/// entries of signatures of their own, at scores all over the range.
 void seed(const std::string& folder, std::int64_t rows) {
     Database database = openDatabase(folder);
     const std::int64_t now = static_cast<std::int64_t>(base::now());
@@ -26,7 +26,8 @@ void seed(const std::string& folder, std::int64_t rows) {
             const std::string signature = std::to_string(row) + '_';
             const std::int64_t publishedAt = now - kSeededDays * 24 * 60 * 60 * (rows - row) / rows;
             database.run(
-                "INSERT INTO scores (board, city, signature, name, avatar_index, avatar_mode, picture_url, "
+                "INSERT INTO earlier_scores (board, city, signature, name, avatar_index, avatar_mode, "
+                "picture_url, "
                 "score, published_at) VALUES (?, ?, ?, 'Flood', 0, 0, '', ?, ?)",
                 {static_cast<int>(Board::GameScore), kSeededCity, signature,
                  static_cast<std::int64_t>(draw() % 1'000'000), publishedAt});

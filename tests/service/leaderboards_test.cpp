@@ -140,7 +140,8 @@ TEST_F(LeaderboardsTest, EntriesThatAnEarlierVersionLeftAreSortedIntoPeriodsAtTh
     for (int entry = 0; entry < entries; ++entry) {
         const Chips score = (entry * 7919) % 1000;
         database.run(
-            "INSERT INTO scores (board, city, signature, name, avatar_index, avatar_mode, picture_url, "
+            "INSERT INTO earlier_scores (board, city, signature, name, avatar_index, avatar_mode, "
+            "picture_url, "
             "score, "
             "published_at) VALUES (2, 1, ?, 'Ann', 0, 0, '', ?, ?)",
             {std::to_string(entry) + '_', score, now()});
@@ -152,7 +153,7 @@ TEST_F(LeaderboardsTest, EntriesThatAnEarlierVersionLeftAreSortedIntoPeriodsAtTh
     for (const int days : Leaderboards::kPeriodDays)
         EXPECT_EQ(best(1, days), everyPost[1].best(days)) << days;
     EXPECT_LE(kept(1).size(), std::size(Leaderboards::kPeriodDays) * Leaderboards::kKeptPerPeriod);
-    EXPECT_EQ(database.first("SELECT COUNT(*) FROM scores WHERE period_days = 0", {}, &Row::int64), 0);
+    EXPECT_EQ(database.first("SELECT COUNT(*) FROM earlier_scores", {}, &Row::int64), 0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <queue>
-#include <ranges>
 #include <unordered_set>
 
 #include "rules/table_scheme.h"
@@ -84,9 +83,9 @@ std::vector<Entry> Leaderboards::best(Board board, int city, int days) {
         candidates.insert(candidates.end(), best.begin(), best.end());
     }
     std::ranges::sort(candidates, ranksAbove);
+    candidates.resize(std::min<std::size_t>(candidates.size(), kPlaces));
     std::vector<Entry> entries;
-    for (const Published& candidate : candidates | std::views::take(kPlaces))
-        entries.push_back(candidate.entry);
+    for (Published& candidate : candidates) entries.push_back(std::move(candidate.entry));
     return entries;
 }
 
@@ -95,35 +94,31 @@ void Leaderboards::remove(Board board, const std::string& signature) {
                   {static_cast<int>(board), signature});
 }
 
-/// Earlier versions kept every signature's latest entry, and knew no periods: they left 0 there.
+/// Earlier versions kept every signature's latest entry, and knew no periods.
 void Leaderboards::sortEarlierEntries() {
-    if (!database_.first("SELECT 1 FROM scores WHERE period_days = 0 LIMIT 1", {}, &Row::int64)) return;
-    // The best of each period, found along each board's order, and then one emptying of the table: that costs
-    // far less than the deletion of a flood row by row.
-    database_.run(
-        "CREATE TEMP TABLE kept AS SELECT id, board, city, signature, name, score, avatar_index, "
-        "avatar_mode, "
-        "picture_url, published_at, period_days FROM scores WHERE period_days <> 0");
+    if (!database_.first("SELECT 1 FROM earlier_scores LIMIT 1", {}, &Row::int64)) return;
     for (const Board board : kBoards) {
         for (int city = 0; city < poker::TableScheme::kCityCount; ++city) {
             std::int64_t newest = std::numeric_limits<std::int64_t>::max();
             for (const int period : kPeriodDays) {
                 database_.run(
-                    "INSERT INTO temp.kept SELECT id, board, city, signature, name, score, avatar_index, "
-                    "avatar_mode, picture_url, published_at, ? FROM scores INDEXED BY scores_by_place WHERE "
-                    "board = ? AND city = ? AND period_days = 0 AND published_at > ? AND published_at <= ? "
-                    "ORDER BY score DESC, id DESC LIMIT ?",
+                    "INSERT INTO scores (id, board, city, signature, name, score, avatar_index, avatar_mode, "
+                    "picture_url, published_at, period_days) SELECT id, board, city, signature, name, score, "
+                    "avatar_index, avatar_mode, picture_url, published_at, ? FROM earlier_scores WHERE board "
+                    "= "
+                    "? AND city = ? AND published_at > ? AND published_at <= ? ORDER BY score DESC, id DESC "
+                    "LIMIT ?",
                     {period, static_cast<int>(board), city, daysAgo(period), newest, kKeptPerPeriod});
                 newest = daysAgo(period);
             }
         }
     }
-    database_.run("DELETE FROM scores");
-    database_.run(
-        "INSERT INTO scores (id, board, city, signature, name, score, avatar_index, avatar_mode, "
-        "picture_url, "
-        "published_at, period_days) SELECT * FROM temp.kept");
-    database_.run("DROP TABLE temp.kept");
+    // The scores are public, and zeroing the pages of a flood would write it all once more.
+    const auto zeroesWhatIsDeleted = database_.first("PRAGMA secure_delete", {}, &Row::int64);
+    database_.run("PRAGMA secure_delete = FAST");
+    database_.run("DELETE FROM earlier_scores");
+    if (zeroesWhatIsDeleted == 1) database_.run("PRAGMA secure_delete = ON");
+    if (zeroesWhatIsDeleted == 0) database_.run("PRAGMA secure_delete = OFF");
 }
 
 void Leaderboards::age() {

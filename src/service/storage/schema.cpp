@@ -92,9 +92,22 @@ constexpr Sql kMigrations[] = {R"sql(
     PRAGMA user_version = 3;
 )sql",
                                R"sql(
-    -- Each score belongs to the shortest period whose list still holds it; 0 marks those of before.
-    ALTER TABLE scores ADD COLUMN period_days INTEGER NOT NULL DEFAULT 0;
-    DROP INDEX scores_by_rank;
+    -- What earlier versions kept: the first start sorts what is still to be kept into periods, and empties it.
+    ALTER TABLE scores RENAME TO earlier_scores;
+    CREATE TABLE scores (
+        id           INTEGER PRIMARY KEY,
+        board        INTEGER NOT NULL,
+        city         INTEGER NOT NULL,
+        signature    TEXT NOT NULL,
+        name         TEXT NOT NULL,
+        score        INTEGER NOT NULL,
+        avatar_index INTEGER NOT NULL,
+        avatar_mode  INTEGER NOT NULL,
+        picture_url  TEXT NOT NULL,
+        published_at INTEGER NOT NULL,
+        -- The shortest period whose list still holds the score.
+        period_days  INTEGER NOT NULL
+    );
     CREATE INDEX scores_by_place ON scores (board, city, period_days, score DESC, id DESC);
     CREATE INDEX scores_by_age ON scores (period_days, published_at);
     CREATE INDEX scores_by_signature ON scores (board, signature, city);
