@@ -6,6 +6,7 @@
 #include "service/accounts/secrets.h"
 #include "service/address_limiter.h"
 #include "service/api/user_document.h"
+#include "service/limits.h"
 #include "service/whole_seconds.h"
 
 namespace service {
@@ -16,15 +17,6 @@ constexpr std::string_view kPeriodNames[] = {"last_24_hours", "last_7_days", "la
 static_assert(std::size(kPeriodNames) == std::size(Leaderboards::kPeriodDays));
 
 constexpr Bounds kSignatureBytes{1, 160};
-
-/// A game ends in two posts, and friends behind one address seldom finish more than a few games a minute.
-constexpr AddressLimit kScorePosts{
-    .allowed = 20, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
-
-/// Like failed log-ins: one who mistypes a code waits seconds, and one who guesses codes of eight letters is
-/// soon down to a few tries an hour.
-constexpr AddressLimit kWrongCouponCodes{
-    .allowed = 5, .windowSeconds = 60, .firstWaitSeconds = 5, .longestWaitSeconds = 15 * 60};
 
 Board readBoard(const Call& call) {
     const auto board = static_cast<Board>(call.int32("game_id"));
