@@ -104,10 +104,9 @@ void Leaderboards::sortEarlierEntries() {
                 database_.run(
                     "INSERT INTO scores (id, board, city, signature, name, score, avatar_index, avatar_mode, "
                     "picture_url, published_at, period_days) SELECT id, board, city, signature, name, score, "
-                    "avatar_index, avatar_mode, picture_url, published_at, ? FROM earlier_scores WHERE board "
-                    "= "
-                    "? AND city = ? AND published_at > ? AND published_at <= ? ORDER BY score DESC, id DESC "
-                    "LIMIT ?",
+                    "avatar_index, avatar_mode, picture_url, published_at, ? FROM earlier_scores WHERE "
+                    "board = ? AND city = ? AND published_at > ? AND published_at <= ? ORDER BY score DESC, "
+                    "id DESC LIMIT ?",
                     {period, static_cast<int>(board), city, daysAgo(period), newest, kKeptPerPeriod});
                 newest = daysAgo(period);
             }

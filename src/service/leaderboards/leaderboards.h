@@ -49,6 +49,7 @@ private:
     void sortEarlierEntries();
     /// Moves each entry to the period that still holds it, and lets go of those that none holds.
     void age();
+    /// Lets go of what lies beyond each period's share, and of what can never be shown again.
     void shed(int board, int city);
 
     Database& database_;
