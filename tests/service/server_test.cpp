@@ -241,12 +241,26 @@ TEST_F(ServerTest, TheProgramLosesNothingToAKillAndStopsCleanlyOnSigterm) {
     HttpsCaller caller(killed.address(), options.dataFolder + "/certificate.pem");
     ASSERT_TRUE(caller.join());
     ASSERT_EQ(caller.post("users/add-chips", JsonObject().add("amount", 500)).status, 200);
+    const JsonObject table = JsonObject().add(
+        "game_id",
+        caller.post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", 0))["game_id"].asInt());
+    ASSERT_EQ(caller.post("chinese-poker-games/sit", JsonObject(table).add("position", 2)).status, 200);
     killed.stop(SIGKILL);
 
+    // However far the deal had come: a silent player keeps his seat for longer than this takes.
     Program restarted(options.dataFolder);
     caller.address = restarted.address();
     EXPECT_EQ(caller.post("users/" + std::to_string(caller.id))["balance"].asInt64(), 3500);
+    const auto expectSeated = [&] {
+        const HttpsCaller::Answer seated = caller.post("chinese-poker-games/get-game", table);
+        EXPECT_EQ(seated["chinese_poker_player_sessions"].at(2)["user_id"].asInt(), caller.id);
+    };
+    expectSeated();
     EXPECT_EQ(restarted.stop(SIGTERM), 0);
+
+    Program stopped(options.dataFolder);
+    caller.address = stopped.address();
+    expectSeated();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "base/time_stamp.h"
@@ -9,6 +10,8 @@
 
 namespace service {
 namespace {
+
+using Ending = support::LocalServices::Ending;
 
 const poker::CardList kMisSet = poker::cards("As Ah Ac / 2s 2h 5s 7h 9c / 3s 4h 8c Td Kd");
 const poker::CardList kSixPairs = poker::cards("3h 3c 4s / 4c 6s 6h Js Jh / Qs Qh Ks Kh 2d");
@@ -389,13 +392,109 @@ TEST_F(Tables, EveryChangeAndEveryRestartBringsALaterTime) {
     playUntil(Phase::SetUpCard);
     expectLater();
 
-    for (int restart = 0; restart < 2; ++restart) {
-        services.restart();
+    for (const Ending ending : {Ending::Kill, Ending::Stop}) {
+        services.restart(ending);
         expectLater();
     }
-    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
-    EXPECT_THAT(seats("user_id"), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(ann.phase(), Phase::SetUpCard);
+    EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, ann.id(), kRobotId, kRobotId));
     EXPECT_EQ(ann.balance(), 3000);
+}
+
+/// All of a table document but its times, which a restart moves on.
+std::string essenceOf(const Answer& table) {
+    base::JsonArray seats;
+    for (const base::Json seat : table["chinese_poker_player_sessions"].elements()) {
+        JsonObject entry = JsonObject().add("waiting", seat["waiting_user"]["id"].asInt());
+        for (const char* member :
+             {"user_id", "balance", "buy_in", "state", "bet", "natural_type", "is_mis_set", "amount_won"})
+            entry.add(member, seat[member].asInt64(-1));
+        std::vector<std::int64_t> cards;
+        for (const base::Json card : seat["cards"].elements()) cards.push_back(card.asInt64(-1));
+        seats.add(entry.add("cards", cards));
+    }
+    return JsonObject()
+        .add("id", table["id"].asInt())
+        .add("state", table["state"].asInt())
+        .add("game_index", table["game_index"].asInt())
+        .add("banker_position", table["banker_position"].asInt())
+        .add("seats", seats)
+        .text();
+}
+
+TEST_F(Tables, ADamagedRecordLeavesOnlyItsTableEmpty) {
+    playUntil(Phase::WaitBet);
+    const TableId other = bob.findTable(1);
+    ASSERT_EQ(bob.sit(other, 0), 200);
+    {
+        Database database = openDatabase(services.dataFolder());
+        database.run("UPDATE card_tables SET play = '{\"phase\":6}' WHERE id = ?", {table});
+    }
+    services.restart();
+    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
+    EXPECT_EQ(ann.balance(), 3000);
+    EXPECT_EQ(seatAt(bob.table(), 0)["user_id"].asInt(), bob.id());
+}
+
+struct Restart {
+    Ending ending;
+    Phase phase;  ///< WaitBet with bets placed, or SetUpCard with one arrangement handed in and a seat left.
+};
+
+class TablesAcrossARestart : public Tables, public testing::WithParamInterface<Restart> {};
+
+INSTANTIATE_TEST_SUITE_P(, TablesAcrossARestart,
+                         testing::Values(Restart{Ending::Kill, Phase::WaitBet},
+                                         Restart{Ending::Stop, Phase::WaitBet},
+                                         Restart{Ending::Kill, Phase::SetUpCard},
+                                         Restart{Ending::Stop, Phase::SetUpCard}));
+
+TEST_P(TablesAcrossARestart, TakeUpTheDealWhereItStoodAndScoreItOnce) {
+    const auto [ending, phase] = GetParam();
+    RemotePlayer cy(services, "Cy");  // Who keeps the deal open by doing nothing.
+    ASSERT_EQ(bob.sit(table, 2), 200);
+    ASSERT_EQ(cy.sit(table, 3), 200);
+    playToNextBets();
+    ASSERT_EQ(ann.table()["game_index"].asInt(), 1) << "Ann is the banker";
+
+    // The phase has only just begun. Each change is written with the time that its phase has left then.
+    pass(3);
+    ASSERT_EQ(bob.bet(200), 200);
+    ASSERT_EQ(ann.bet(0), 200);
+    double left = poker::kBetting.servedSeconds() - 3;
+    if (phase == Phase::SetUpCard) {
+        pass(left);
+        ASSERT_EQ(ann.phase(), Phase::SetUpCard);
+        pass(3);
+        ann.takeTurn();
+        ASSERT_EQ(seats("state")[1], static_cast<int>(Progress::CardsSetUp));
+        ASSERT_EQ(bob.quit(), 200) << "with cards out";
+        left = poker::kArranging.servedSeconds() - 3;
+    }
+    const std::string seenByAnn = essenceOf(ann.table()), seenByBob = essenceOf(bob.table());
+    const std::map<UserId, Chips> balances{
+        {ann.id(), ann.balance()}, {bob.id(), bob.balance()}, {cy.id(), cy.balance()}};
+    pass(4);
+    services.restart(ending);
+
+    EXPECT_EQ(essenceOf(ann.table()), seenByAnn);
+    EXPECT_EQ(essenceOf(bob.table()), seenByBob);
+    // Only a graceful stop knows how much of the four seconds before it the phase has had.
+    expectPhaseToLast(phase, ending == Ending::Stop ? left - 4 : left);
+
+    playUntil(Phase::CloseBanker);
+    const std::vector<std::int64_t> won = seats("amount_won");
+    const auto expectPaidOnce = [&] {
+        EXPECT_EQ(ann.balance(), balances.at(ann.id()) + won[1]);
+        EXPECT_EQ(bob.balance(), balances.at(bob.id()) + won[2]);
+        EXPECT_EQ(cy.balance(), balances.at(cy.id()) + won[3]);
+    };
+    expectPaidOnce();
+    EXPECT_NE(won[2], 0);
+    services.restart(ending);
+    playUntil(Phase::WaitBet);
+    EXPECT_EQ(ann.table()["game_index"].asInt(), 2);
+    expectPaidOnce();
 }
 
 TEST_F(Tables, ALongPollReturnsOnAChangeOrAtItsTimeOut) {

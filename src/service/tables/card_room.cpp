@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "service/refusal.h"
+#include "service/tables/table_record.h"
 
 namespace service {
 namespace {
@@ -30,13 +31,13 @@ private:
 CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
     : database_(database), accounts_(accounts), dealer_(dealer) {
     const auto known =
-        database_.all("SELECT id, scheme_id, stamped_until FROM card_tables", {}, [](Row& row) {
-            return std::tuple{row.int32(), row.int32(), row.int64()};
+        database_.all("SELECT id, scheme_id, stamped_until, play FROM card_tables", {}, [](Row& row) {
+            return std::tuple{row.int32(), row.int32(), row.int64(), row.text()};
         });
-    // Those who were there may come back to them for a while.
-    for (const auto& [id, schemeId, stampedUntil] : known) add(id, schemeId, stampedUntil);
+    // Those who were there may come back to an empty one for a while; the others play on.
+    for (const auto& [id, schemeId, stampedUntil, play] : known) add(id, schemeId, stampedUntil, play);
     lastId_ = database_.first("SELECT last_id FROM table_numbering", {}, &Row::int32).value();
-    accounts_.removeRetired();  // No deal outlives the process, so what they had at stake is free.
+    accounts_.resumeRetirements();  // Each goes once the cards that it holds are scored.
 }
 
 Table& CardRoom::table(TableId id) {
@@ -102,11 +103,12 @@ TableId CardRoom::open(int schemeId, const std::vector<TableId>& excepted) {
     TableId id = lastId_ + 1;
     while (avoided.contains(id)) ++id;
     database_.transaction([&] {
-        database_.run("INSERT INTO card_tables VALUES (?, ?, 0)", {id, schemeId});
+        database_.run("INSERT INTO card_tables (id, scheme_id, stamped_until) VALUES (?, ?, 0)",
+                      {id, schemeId});
         database_.run("UPDATE table_numbering SET last_id = ?", {id});
     });
     lastId_ = id;
-    add(id, schemeId, 0);
+    add(id, schemeId, 0, {});
     return id;
 }
 
@@ -173,13 +175,39 @@ void CardRoom::reserveStamp(const Table& table) {
     reserved = until;
 }
 
-void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil) {
+void CardRoom::writeDown(double now) {
+    for (const TableId id : inPlay_) save(tables_.at(id), now);
+}
+
+void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil, std::string_view play) {
     const auto pay = [this](const std::vector<Payment>& payments) { accounts_.pay(payments); };
-    tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, stampedUntil);
+    Table& table =
+        tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, stampedUntil).first->second;
     stampedUntil_[id] = stampedUntil;
-    idle_.emplace(schemeId, id);
-    keep(id, base::now());
-    schedule(id, keptUntil_[id]);
+    const double now = base::now();
+    if (!play.empty()) {
+        const std::optional<Table::Record> record = readRecord(play);
+        if (record) {
+            table.resume(*record, now);
+        } else {
+            base::logError("service",
+                           "table " + std::to_string(id) + ": its record is damaged; it starts empty");
+        }
+    }
+    index(table);
+    keep(id, now);
+    if (table.isIdle()) {
+        idle_.emplace(schemeId, id);
+        schedule(id, keptUntil_[id]);
+    } else {
+        inPlay_.insert(id);
+        schedule(id, table.deadline());
+    }
+}
+
+void CardRoom::save(const Table& table, double now) {
+    database_.run("UPDATE card_tables SET play = ? WHERE id = ?",
+                  {writeRecord(table.record(now)), table.id()});
 }
 
 /// An idle table is looked over again when its time is up, and goes unless it has been kept longer.
@@ -200,6 +228,7 @@ void CardRoom::visit(TableId id, double now) {
     visited_.insert(id);
     try {
         table.advance(now);
+        save(table, now);
     } catch (const std::exception& error) {
         base::logErrorOnce("service", error.what());  // It tries again at the next tick; the others play on.
         schedule(id, now);

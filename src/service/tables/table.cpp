@@ -1,6 +1,7 @@
 #include "service/tables/table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -21,6 +22,18 @@ constexpr double kRestSeconds = 20;
 
 /// A robot bets up to this many times the minimum.
 constexpr unsigned kBoldestRobotBet = 4;
+
+double secondsOf(Phase phase) {
+    switch (phase) {
+        case Phase::WaitPlayer: break;
+        case Phase::Shuffle: return kShuffleSeconds;
+        case Phase::WaitBet: return kBettingSeconds;
+        case Phase::SetUpCard: return kArrangingSeconds;
+        case Phase::CloseBanker: return kSettlingSeconds;
+        case Phase::WaitOtherPlayers: return kRestSeconds;
+    }
+    return std::numeric_limits<double>::infinity();
+}
 
 std::int64_t stampAfter(std::int64_t stamp) {
     return std::max(stamp + 1, nowInWholeSeconds());
@@ -85,15 +98,28 @@ void Table::advance(double now) {
 }
 
 double Table::deadline() const {
-    switch (phase_) {
-        case Phase::WaitPlayer: return std::numeric_limits<double>::infinity();
-        case Phase::Shuffle: return phaseBeganAt_ + kShuffleSeconds;
-        case Phase::WaitBet: return phaseBeganAt_ + kBettingSeconds;
-        case Phase::SetUpCard: return phaseBeganAt_ + kArrangingSeconds;
-        case Phase::CloseBanker: return phaseBeganAt_ + kSettlingSeconds;
-        case Phase::WaitOtherPlayers: return phaseBeganAt_ + kRestSeconds;
-    }
-    return phaseBeganAt_;
+    return phaseBeganAt_ + secondsOf(phase_);
+}
+
+Table::Record Table::record(double now) const {
+    const double left = deadline() - now;
+    return {.phase = phase_,
+            .dealIndex = dealIndex_,
+            .secondsLeft = std::isfinite(left) ? std::max(left, 0.0) : 0,
+            .updatedAt = updatedAt_,
+            .seats = seats_,
+            .scoredSeats = scoredSeats_};
+}
+
+void Table::resume(const Record& record, double now) {
+    phase_ = record.phase;
+    dealIndex_ = record.dealIndex;
+    seats_ = record.seats;
+    scoredSeats_ = record.scoredSeats;
+    updatedAt_ = stampAfter(std::max(updatedAt_, record.updatedAt));
+    const double length = secondsOf(phase_);
+    const double left = std::clamp(record.secondsLeft, std::min(kLeastSecondsResumed, length), length);
+    phaseBeganAt_ = std::isfinite(length) ? now + left - length : now;
 }
 
 bool Table::isIdle() const {

@@ -32,6 +32,21 @@ public:
     /// Books a deal's result on the people's accounts: all of it, or none and throws.
     using Pay = std::function<void(const std::vector<Payment>&)>;
 
+    /// All that a table holds beside its id and scheme, as it is written down and read back on a new start.
+    struct Record {
+        Phase phase = Phase::WaitPlayer;
+        int dealIndex = 0;
+        double secondsLeft = 0;  ///< Of the phase, when it runs out at all.
+        std::int64_t updatedAt = 0;
+        Seats seats;
+        Seats scoredSeats;
+
+        bool operator==(const Record&) const = default;
+    };
+
+    /// A phase given back on a new start has at least this long left, so that nobody loses his turn to it.
+    static constexpr double kLeastSecondsResumed = 5;
+
     /// `updatedAt()` starts later than `earlierStamps`.
     Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, std::int64_t earlierStamps = 0);
 
@@ -51,6 +66,12 @@ public:
     std::int64_t updatedAt() const { return updatedAt_; }
 
     // Coming and going (table_seating.cpp)
+
+    /// What the table is at `now`.
+    Record record(double now) const;
+    /// Takes up from a record of this table, made before a restart: the phase has the time that it had left
+    /// then, and the next `updatedAt()` is later than every earlier one.
+    void resume(const Record& record, double now);
 
     /// Whether the user sits here or waits for a seat, and has not quit.
     bool hosts(UserId user) const;
