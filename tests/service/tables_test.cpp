@@ -4,6 +4,7 @@
 #include "base/time_stamp.h"
 #include "rules/card_notation.h"
 #include "rules/house_rules.h"
+#include "service/api/user_document.h"
 #include "service/fixture.h"
 #include "service/storage/schema.h"
 #include "service/tables/card_room.h"
@@ -609,6 +610,65 @@ TEST_F(Tables, EachAccountOpensOnlyAFewTablesAMinute) {
     EXPECT_EQ(chooseFor(ann).status, 200) << "another account, though from the same address";
     excepted.pop_back();
     EXPECT_EQ(chooseFor(bob)["game_id"].asInt(), excepted.back() + 1) << "one that is open already";
+}
+
+using OneAccountAtSeveralTables = ServiceTest;
+
+TEST_F(OneAccountAtSeveralTables, HasNoMoreAtStakeThanItsBalanceAndMakesNoChips) {
+    RemotePlayer spreader(services, "Spreader", 5000);
+    std::vector<TableId> tables;
+    const auto sitAtAnotherTable = [&] {
+        const JsonObject body = JsonObject().add("table_scheme_id", 0).add("except_game_ids", tables);
+        tables.push_back(spreader.post("chinese-poker-games/get-id", body)["game_id"].asInt());
+        return spreader.sit(tables.back(), 1);
+    };
+    // Each takes over from a robot at the second deal, and keeps that deal open by doing nothing.
+    RemotePlayer first(services, "First"), second(services, "Second");
+    const auto quitWithCardsOut = [&](RemotePlayer& keeper, std::optional<Chips> chips) {
+        ASSERT_EQ(keeper.sit(tables.back(), 2), 200);
+        for (int moment = 0; moment < 200 && keeper.table()["game_index"].asInt() == 0; ++moment) {
+            spreader.takeTurn();
+            pass(1);
+        }
+        if (chips) {
+            ASSERT_EQ(spreader.act("adjust-balance", JsonObject().add("balance", *chips)), 200);
+        }
+        for (int moment = 0; moment < 50 && keeper.phase() != Phase::SetUpCard; ++moment) pass(1);
+        ASSERT_EQ(keeper.phase(), Phase::SetUpCard);
+        ASSERT_EQ(spreader.quit(), 200);
+    };
+    const auto seatChips = [&](RemotePlayer& keeper) {
+        return seatAt(keeper.table(), 1)["balance"].asInt64();
+    };
+
+    ASSERT_EQ(sitAtAnotherTable(), 200);
+    quitWithCardsOut(first, 2000);
+    ASSERT_EQ(seatChips(first), 2000);
+    ASSERT_EQ(sitAtAnotherTable(), 200);
+    EXPECT_EQ(seatChips(spreader), spreader.balance() - 2000) << "what the first table does not hold";
+    EXPECT_EQ(spreader.act("adjust-balance", JsonObject().add("balance", seatChips(spreader) + 1)), 422);
+    quitWithCardsOut(second, std::nullopt);
+    EXPECT_EQ(sitAtAnotherTable(), 403) << "nothing is left";
+
+    const Chips balance = spreader.balance();
+    for (const Chips asked : {Chips{1'000'000}, Chips{100}}) {
+        const JsonObject wish =
+            portraitDocument({.name = "Spreader"}).add("occupation", "").add("balance", asked);
+        const Answer updated = spreader.post("users", wish);
+        EXPECT_EQ(updated["balance"].asInt64(), balance) << asked;
+        EXPECT_EQ(updated["chips_at_stake"].asInt64(), balance) << asked;
+    }
+
+    const Chips before = balance + first.balance() + second.balance();
+    for (int moment = 0; moment < 100 && second.phase() != Phase::CloseBanker; ++moment) pass(1);
+    ASSERT_EQ(first.phase(), Phase::CloseBanker);
+    ASSERT_EQ(second.phase(), Phase::CloseBanker);
+    const auto won = [&](RemotePlayer& keeper, int position) {
+        return seatAt(keeper.table(), position)["amount_won"].asInt64();
+    };
+    EXPECT_EQ(spreader.balance(), balance + won(first, 1) + won(second, 1));
+    EXPECT_EQ(spreader.balance() + first.balance() + second.balance(),
+              before + won(first, 1) + won(first, 2) + won(second, 1) + won(second, 2));
 }
 
 TEST(Dealer, CanPutAnyCardOnTopOfAWholeDeck) {

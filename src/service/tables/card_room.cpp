@@ -181,8 +181,16 @@ void CardRoom::writeDown(double now) {
 
 void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil, std::string_view play) {
     const auto pay = [this](const std::vector<Payment>& payments) { accounts_.pay(payments); };
+    const auto heldElsewhere = [this, id](UserId user) {
+        Chips held = 0;
+        for (const Table* other : placesOf(user)) {
+            if (other->id() != id) held += other->chipsAtStake(user);
+        }
+        return held;
+    };
     Table& table =
-        tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, stampedUntil).first->second;
+        tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, heldElsewhere, stampedUntil)
+            .first->second;
     stampedUntil_[id] = stampedUntil;
     const double now = base::now();
     if (!play.empty()) {

@@ -46,8 +46,14 @@ void confirmBet(Hand& hand, Chips amount) {
 
 }  // namespace
 
-Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, std::int64_t earlierStamps)
-    : id_(id), scheme_(scheme), dealer_(dealer), pay_(std::move(pay)), updatedAt_(earlierStamps) {
+Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, HeldElsewhere heldElsewhere,
+             std::int64_t earlierStamps)
+    : id_(id),
+      scheme_(scheme),
+      dealer_(dealer),
+      pay_(std::move(pay)),
+      heldElsewhere_(std::move(heldElsewhere)),
+      updatedAt_(earlierStamps) {
     enter(Phase::WaitPlayer);
 }
 

@@ -31,6 +31,9 @@ class Table {
 public:
     /// Books a deal's result on the people's accounts: all of it, or none and throws.
     using Pay = std::function<void(const std::vector<Payment>&)>;
+    /// What the user's seats at other tables have at stake: a seat here may take only the rest of his
+    /// balance.
+    using HeldElsewhere = std::function<Chips(UserId)>;
 
     /// All that a table holds beside its id and scheme, as it is written down and read back on a new start.
     struct Record {
@@ -48,7 +51,8 @@ public:
     static constexpr double kLeastSecondsResumed = 5;
 
     /// `updatedAt()` starts later than `earlierStamps`.
-    Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, std::int64_t earlierStamps = 0);
+    Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, HeldElsewhere heldElsewhere,
+          std::int64_t earlierStamps = 0);
 
     TableId id() const { return id_; }
     const poker::TableScheme& scheme() const { return scheme_; }
@@ -125,6 +129,8 @@ private:
     const Seat* findSeat(UserId user) const;
     Seat* findSeat(UserId user);
     Seat& seatOf(UserId user);
+    /// What of the user's balance his seat here may hold.
+    Chips freeChipsOf(const User& user) const;
     Seat freshSeat(const User& user) const;
     void handToRobot(Seat& seat);
     void topUp(Seat& seat);
@@ -137,6 +143,7 @@ private:
     poker::TableScheme scheme_;
     Dealer& dealer_;
     Pay pay_;
+    HeldElsewhere heldElsewhere_;
 
     Seats seats_;
     Seats scoredSeats_;
