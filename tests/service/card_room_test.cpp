@@ -31,10 +31,10 @@ protected:
 };
 
 TEST_F(CardRoomTest, AThousandEmptyTablesCostTheClockNothingAndGo) {
-    const TableId played = room.open(0, {});
+    const TableId played = room.open(0);
     room.sit(ann, played, 1);
     std::vector<TableId> excepted{played};
-    for (int i = 0; i < 1000; ++i) excepted.push_back(room.open(0, {}));
+    for (int i = 0; i < 1000; ++i) excepted.push_back(room.open(0));
     pass(0);
     EXPECT_THAT(room.visited(), ElementsAre(played)) << "where Ann sat down";
     pass(0.25);

@@ -1,4 +1,6 @@
+#include <limits>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "base/time_stamp.h"
@@ -6,6 +8,7 @@
 #include "rules/house_rules.h"
 #include "service/api/user_document.h"
 #include "service/fixture.h"
+#include "service/limits.h"
 #include "service/storage/schema.h"
 #include "service/tables/card_room.h"
 
@@ -106,8 +109,9 @@ TEST_F(Tables, TheChosenTableIsOnesOwnOrHasCompanyAndIsNeverAnExceptedOne) {
     const TableId second = choose(bob, JsonObject().add("except_game_id", table));
     EXPECT_NE(second, table);
     EXPECT_EQ(bob.findTable(), table);
-    EXPECT_GT(choose(bob, JsonObject().add("except_game_ids", std::vector{table, second, second + 1})),
-              second + 1);
+    EXPECT_EQ(choose(bob, JsonObject().add("except_game_ids", std::vector{table, second, second + 1})),
+              second + 1)
+        << "an id that no table has is no reason to skip one";
     EXPECT_GT(bob.findTable(1), second);
 
     bob.sit(second, 0);
@@ -591,6 +595,30 @@ TEST_F(Tables, AnEmptyTableGoesOnceNobodyHasLookedAtItForAWhile) {
     const JsonObject body =
         JsonObject().add("table_scheme_id", 0).add("except_game_ids", std::vector{table, made[0]});
     EXPECT_GT(cy.post("chinese-poker-games/get-id", body)["game_id"].asInt(), made.back()) << "never reused";
+}
+
+TEST_F(Tables, TableIdsNeitherJumpNorWrapAndTheirEndIsRefusedCleanly) {
+    const auto open = [&](std::vector<TableId> excepted) {
+        const JsonObject body = JsonObject().add("table_scheme_id", 0).add("except_game_ids", excepted);
+        return bob.post("chinese-poker-games/get-id", body);
+    };
+    std::vector<TableId> excepted(kMostExceptedTables);
+    std::iota(excepted.begin(), excepted.end(), table);
+    EXPECT_EQ(open(excepted)["game_id"].asInt(), table + 1) << "only the first names a table";
+    excepted.push_back(0);
+    EXPECT_EQ(open(excepted).status, 422);
+
+    {
+        Database database = openDatabase(services.dataFolder());
+        database.run("UPDATE table_numbering SET last_id = ?", {std::numeric_limits<TableId>::max() - 1});
+    }
+    services.restart();
+    const TableId last = open({table, table + 1})["game_id"].asInt();
+    EXPECT_EQ(last, std::numeric_limits<TableId>::max());
+    const Answer refused = open({table, table + 1, last});
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_TRUE(refused["error"].isString());
+    EXPECT_EQ(open({table, last})["game_id"].asInt(), table + 1) << "the open ones are still found";
 }
 
 TEST_F(Tables, EachAccountOpensOnlyAFewTablesAMinute) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "base/clock.h"
@@ -36,7 +37,11 @@ CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
         });
     // Those who were there may come back to an empty one for a while; the others play on.
     for (const auto& [id, schemeId, stampedUntil, play] : known) add(id, schemeId, stampedUntil, play);
-    lastId_ = database_.first("SELECT last_id FROM table_numbering", {}, &Row::int32).value();
+    // A number outside the ids, which only an old release could have written, leaves none to give out.
+    const std::int64_t lastId =
+        database_.first("SELECT last_id FROM table_numbering", {}, &Row::int64).value();
+    const bool isAnId = lastId >= 0 && lastId <= std::numeric_limits<TableId>::max();
+    lastId_ = isAnId ? static_cast<TableId>(lastId) : std::numeric_limits<TableId>::max();
     accounts_.resumeRetirements();  // Each goes once the cards that it holds are scored.
 }
 
@@ -98,10 +103,12 @@ TableId CardRoom::choose(UserId user, int schemeId, const std::vector<TableId>& 
     return 0;
 }
 
-TableId CardRoom::open(int schemeId, const std::vector<TableId>& excepted) {
-    const Avoided avoided(excepted);
-    TableId id = lastId_ + 1;
-    while (avoided.contains(id)) ++id;
+TableId CardRoom::open(int schemeId) {
+    if (lastId_ == std::numeric_limits<TableId>::max()) {
+        base::logErrorOnce("service", "every table id has been given out: no new table can be opened");
+        throw Refusal(Fault::Unavailable, "no new table can be opened");
+    }
+    const TableId id = lastId_ + 1;
     database_.transaction([&] {
         database_.run("INSERT INTO card_tables (id, scheme_id, stamped_until) VALUES (?, ?, 0)",
                       {id, schemeId});

@@ -45,8 +45,9 @@ public:
     /// Of that scheme and not `excepted`: the user's own table, else one with people and room, else an
     /// empty one, which is kept for a while; 0 when there is none.
     TableId choose(UserId user, int schemeId, const std::vector<TableId>& excepted);
-    /// A new empty table of that scheme, whose id is not `excepted`.
-    TableId open(int schemeId, const std::vector<TableId>& excepted);
+    /// A new empty table of that scheme, whose id is higher than any before, and so unknown to everyone.
+    /// Refuses when every id has been given out.
+    TableId open(int schemeId);
 
     /// Seats the user, who thereby quits any other table.
     void sit(UserId user, TableId id, int position);
