@@ -40,7 +40,7 @@ TEST_F(CardRoomTest, AThousandEmptyTablesCostTheClockNothingAndGo) {
     pass(0.25);
     EXPECT_THAT(room.visited(), IsEmpty());
     pass(1);
-    ASSERT_EQ(room.find(played)->phase(), Phase::WaitBet);
+    ASSERT_EQ(room.find(played)->phase(), Phase::WAIT_BET);
     EXPECT_THAT(room.visited(), ElementsAre(played)) << "its shuffle is over";
 
     room.table(played).bet(ann, 50);

@@ -136,13 +136,13 @@ TEST_F(ServerTest, HoldsALongPollOverHttpsWhileItAnswersOthers) {
                     [&](const auto& answer) { polled = static_cast<Phase>(answer["state"].asInt()); });
         EXPECT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
     };
-    poll(Phase::Shuffle);
+    poll(Phase::SHUFFLE);
     EXPECT_FALSE(polled);
     sandbox.clock().advance(1);
     ASSERT_TRUE(support::await([&] { return polled.has_value(); }));
-    EXPECT_EQ(polled, Phase::WaitBet);
+    EXPECT_EQ(polled, Phase::WAIT_BET);
 
-    poll(Phase::WaitBet);  // Still held when the server stops, as is a password in the hasher's queue.
+    poll(Phase::WAIT_BET);  // Still held when the server stops, as is a password in the hasher's queue.
     caller.send("sign-up", support::signUpBody("Late"), [](const auto&) {});
 }
 

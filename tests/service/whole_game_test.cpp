@@ -138,7 +138,7 @@ TEST_F(WholeGame, WhileOthersJoinLeaveAndFallSilent) {
     ASSERT_EQ(leaver.sit(table, 2), 200);
     playUntilShown(3);
     ASSERT_EQ(sleeper.sit(table, 3), 200);
-    playUntil([&] { return leaver.phase() == Phase::SetUpCard; });
+    playUntil([&] { return leaver.phase() == Phase::SET_UP_CARD; });
     leaver.quit();
     playUntilShown(6);
     sleeper.fallSilent();

@@ -25,12 +25,13 @@ constexpr unsigned kBoldestRobotBet = 4;
 
 double secondsOf(Phase phase) {
     switch (phase) {
-        case Phase::WaitPlayer: break;
-        case Phase::Shuffle: return kShuffleSeconds;
-        case Phase::WaitBet: return kBettingSeconds;
-        case Phase::SetUpCard: return kArrangingSeconds;
-        case Phase::CloseBanker: return kSettlingSeconds;
-        case Phase::WaitOtherPlayers: return kRestSeconds;
+        case Phase::WAIT_PLAYER: break;
+        case Phase::SHUFFLE: return kShuffleSeconds;
+        case Phase::WAIT_BET: return kBettingSeconds;
+        case Phase::SET_UP_CARD: return kArrangingSeconds;
+        case Phase::CLOSE_BANKER: return kSettlingSeconds;
+        case Phase::WAIT_OTHER_PLAYERS: return kRestSeconds;
+        default: break;  // The client's own steps, which a table never enters.
     }
     return std::numeric_limits<double>::infinity();
 }
@@ -54,7 +55,7 @@ Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, Hel
       pay_(std::move(pay)),
       heldElsewhere_(std::move(heldElsewhere)),
       updatedAt_(earlierStamps) {
-    enter(Phase::WaitPlayer);
+    enter(Phase::WAIT_PLAYER);
 }
 
 void Table::bet(UserId user, Chips amount) {
@@ -63,7 +64,7 @@ void Table::bet(UserId user, Chips amount) {
         require(amount == seat.hand.bet, Fault::Conflict, "another bet stands");
         return;
     }
-    require(phase_ == Phase::WaitBet, Fault::Conflict, "no bets are being taken");
+    require(phase_ == Phase::WAIT_BET, Fault::Conflict, "no bets are being taken");
     const Chips least = leastBet(seat);
     const Chips most = least == 0 ? 0 : std::min(scheme_.maxBet, seat.chips);
     require(amount >= least && amount <= most, Fault::Invalid, "the bet is outside the stakes or the chips");
@@ -76,7 +77,7 @@ void Table::bet(UserId user, Chips amount) {
 void Table::arrange(UserId user, const Arrangement& arrangement) {
     Seat& seat = seatOf(user);
     Hand& hand = seat.hand;
-    const bool isAwaited = phase_ == Phase::SetUpCard && hand.progress != Progress::CardsSetUp;
+    const bool isAwaited = phase_ == Phase::SET_UP_CARD && hand.progress != Progress::CardsSetUp;
     const bool isAsDealt = std::ranges::is_permutation(arrangement.cards, hand.arrangement.cards);
     if (!(isAwaited && isAsDealt) && arrangement == seat.lastAccepted) return;
 
@@ -94,7 +95,7 @@ void Table::arrange(UserId user, const Arrangement& arrangement) {
 
 void Table::settle(UserId user) {
     Seat* seat = findSeat(user);
-    if (!seat || phase_ != Phase::CloseBanker) return;
+    if (!seat || phase_ != Phase::CLOSE_BANKER) return;
     seat->hand.settled = true;
     seat->hand.heardFrom = true;
 }
@@ -129,7 +130,7 @@ void Table::resume(const Record& record, double now) {
 }
 
 bool Table::isIdle() const {
-    return phase_ == Phase::WaitPlayer && !hasPeople();
+    return phase_ == Phase::WAIT_PLAYER && !hasPeople();
 }
 
 bool Table::phaseIsOver(double now) const {
@@ -140,44 +141,46 @@ bool Table::phaseIsOver(double now) const {
     const auto isSettling = [](const Seat& seat) { return seat.isAttended() && !seat.hand.settled; };
 
     switch (phase_) {
-        case Phase::WaitPlayer: return hasPeople();
-        case Phase::Shuffle:
-        case Phase::WaitOtherPlayers: return !hasPeople();
-        case Phase::WaitBet: return allHave(Progress::BetConfirmed);
-        case Phase::SetUpCard: return allHave(Progress::CardsSetUp);
-        case Phase::CloseBanker: return std::ranges::none_of(seats_, isSettling);
+        case Phase::WAIT_PLAYER: return hasPeople();
+        case Phase::SHUFFLE:
+        case Phase::WAIT_OTHER_PLAYERS: return !hasPeople();
+        case Phase::WAIT_BET: return allHave(Progress::BetConfirmed);
+        case Phase::SET_UP_CARD: return allHave(Progress::CardsSetUp);
+        case Phase::CLOSE_BANKER: return std::ranges::none_of(seats_, isSettling);
+        default: break;
     }
     return false;
 }
 
 void Table::beginNextPhase() {
     switch (phase_) {
-        case Phase::WaitPlayer:
-        case Phase::WaitOtherPlayers: return beginDeal(0);
-        case Phase::Shuffle: return beginBetting();
-        case Phase::WaitBet: return dealCards();
-        case Phase::SetUpCard: return score();
-        case Phase::CloseBanker:
+        case Phase::WAIT_PLAYER:
+        case Phase::WAIT_OTHER_PLAYERS: return beginDeal(0);
+        case Phase::SHUFFLE: return beginBetting();
+        case Phase::WAIT_BET: return dealCards();
+        case Phase::SET_UP_CARD: return score();
+        case Phase::CLOSE_BANKER:
             dismissAbsent();
             return dealIndex_ + 1 < kDealsPerGame ? beginDeal(dealIndex_ + 1) : beginRest();
+        default: return;
     }
 }
 
 void Table::beginDeal(int index) {
     dealIndex_ = index;
     prepareSeats();
-    if (hasPeople()) return enter(Phase::Shuffle);
+    if (hasPeople()) return enter(Phase::SHUFFLE);
 
     seats_ = {};
     dealIndex_ = 0;
-    enter(Phase::WaitPlayer);
+    enter(Phase::WAIT_PLAYER);
 }
 
 void Table::beginBetting() {
     for (Seat& seat : seats_) {
         if (seat.isRobot()) betForRobot(seat);
     }
-    enter(Phase::WaitBet);
+    enter(Phase::WAIT_BET);
 }
 
 void Table::dealCards() {
@@ -189,7 +192,7 @@ void Table::dealCards() {
         next += poker::kArrangementSize;
         if (seat.isRobot()) arrangeForAbsent(seat);
     }
-    enter(Phase::SetUpCard);
+    enter(Phase::SET_UP_CARD);
 }
 
 void Table::score() {
@@ -209,12 +212,12 @@ void Table::score() {
         seat.chips = base::addChips(seat.chips, seat.hand.won);
         if (seat.isPerson()) seat.user.balance = base::addChips(seat.user.balance, seat.hand.won);
     }
-    enter(Phase::CloseBanker);
+    enter(Phase::CLOSE_BANKER);
 }
 
 void Table::beginRest() {
     for (Seat& seat : seats_) seat.hand = {};
-    enter(Phase::WaitOtherPlayers);
+    enter(Phase::WAIT_OTHER_PLAYERS);
 }
 
 void Table::enter(Phase phase) {
@@ -224,7 +227,7 @@ void Table::enter(Phase phase) {
 }
 
 void Table::touch() {
-    if (phase_ != Phase::CloseBanker) updatedAt_ = stampAfter(updatedAt_);
+    if (phase_ != Phase::CLOSE_BANKER) updatedAt_ = stampAfter(updatedAt_);
 }
 
 Chips Table::leastBet(const Seat& seat) const {

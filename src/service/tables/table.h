@@ -15,15 +15,8 @@ using TableId = std::int32_t;
 
 using poker::kDealsPerGame;
 
-/// Numbered as the table document sends them. The numbers between and beyond are the client's own steps.
-enum class Phase {
-    WaitPlayer = 3,        ///< Nobody sits here.
-    WaitOtherPlayers = 4,  ///< The rest between two games.
-    Shuffle = 5,
-    WaitBet = 6,
-    SetUpCard = 7,
-    CloseBanker = 8,  ///< Scored and paid; the clients are playing the result back.
-};
+/// A table goes through the states from WAIT_PLAYER to CLOSE_BANKER only; the others are the client's steps.
+using Phase = poker::TableState;
 
 /// One table, as a state machine over the clock. People's actions throw a `Refusal` or change a seat; a
 /// repeat of an accepted one does neither. Only `advance` moves from phase to phase.
@@ -37,7 +30,7 @@ public:
 
     /// All that a table holds beside its id and scheme, as it is written down and read back on a new start.
     struct Record {
-        Phase phase = Phase::WaitPlayer;
+        Phase phase = Phase::WAIT_PLAYER;
         int dealIndex = 0;
         double secondsLeft = 0;  ///< Of the phase, when it runs out at all.
         std::int64_t updatedAt = 0;
@@ -63,7 +56,7 @@ public:
 
     /// The seats as the clients are to see them. They stand still throughout `CloseBanker`, with the chips
     /// of before the deal: a client adds the amounts won itself, and would replay the deal on any change.
-    const Seats& shownSeats() const { return phase_ == Phase::CloseBanker ? scoredSeats_ : seats_; }
+    const Seats& shownSeats() const { return phase_ == Phase::CLOSE_BANKER ? scoredSeats_ : seats_; }
 
     /// Moves on by at least a second with every change to what is shown, because a client drops a
     /// document whose time it already holds. On a busy table it runs ahead of the clock.
@@ -124,7 +117,7 @@ private:
     Chips leastBet(const Seat& seat) const;
     void betForRobot(Seat& seat);
     void arrangeForAbsent(Seat& seat) const;
-    bool cardsAreDealt() const { return phase_ == Phase::SetUpCard || phase_ == Phase::CloseBanker; }
+    bool cardsAreDealt() const { return phase_ == Phase::SET_UP_CARD || phase_ == Phase::CLOSE_BANKER; }
 
     const Seat* findSeat(UserId user) const;
     Seat* findSeat(UserId user);
@@ -147,7 +140,7 @@ private:
 
     Seats seats_;
     Seats scoredSeats_;
-    Phase phase_ = Phase::WaitPlayer;
+    Phase phase_ = Phase::WAIT_PLAYER;
     int dealIndex_ = 0;
     double phaseBeganAt_ = 0;
     std::int64_t updatedAt_;

@@ -177,7 +177,7 @@ std::optional<Table::Record> readRecord(std::string_view text) {
     if (!document) return std::nullopt;
     Reader read;
     const Table::Record record{
-        .phase = read.numbered((*document)["phase"], Phase::WaitPlayer, Phase::CloseBanker),
+        .phase = read.numbered((*document)["phase"], Phase::WAIT_PLAYER, Phase::CLOSE_BANKER),
         .dealIndex = read.number((*document)["deal"], 0, kDealsPerGame - 1),
         .secondsLeft = read.seconds((*document)["seconds_left"]),
         .updatedAt =

@@ -114,12 +114,12 @@ void Table::follow(const User& user) {
 Chips Table::chipsAtStake(UserId user) const {
     const Seat* seat = findSeat(user);
     if (!seat) return 0;
-    const bool hasBet = phase_ == Phase::WaitBet && seat->hand.progress == Progress::BetConfirmed;
-    return hasBet || phase_ == Phase::SetUpCard ? seat->chips : 0;
+    const bool hasBet = phase_ == Phase::WAIT_BET && seat->hand.progress == Progress::BetConfirmed;
+    return hasBet || phase_ == Phase::SET_UP_CARD ? seat->chips : 0;
 }
 
 bool Table::holdsCards(UserId user) const {
-    return phase_ == Phase::SetUpCard && findSeat(user) != nullptr;
+    return phase_ == Phase::SET_UP_CARD && findSeat(user) != nullptr;
 }
 
 const Seat* Table::findSeat(UserId user) const {
@@ -150,7 +150,7 @@ Seat Table::freshSeat(const User& user) const {
 void Table::handToRobot(Seat& seat) {
     seat = {.user = robotUser(), .chips = seat.chips, .buyIn = seat.buyIn};
     topUp(seat);
-    if (phase_ == Phase::WaitBet) betForRobot(seat);
+    if (phase_ == Phase::WAIT_BET) betForRobot(seat);
 }
 
 void Table::topUp(Seat& seat) {
