@@ -36,8 +36,6 @@ public:
         std::int64_t updatedAt = 0;
         Seats seats;
         Seats scoredSeats;
-
-        bool operator==(const Record&) const = default;
     };
 
     /// A phase given back on a new start has at least this long left, so that nobody loses his turn to it.
