@@ -1,5 +1,8 @@
 #include "game/table_screen/widgets/chip_faces.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace sanvoria {
 namespace {
 
@@ -28,6 +31,12 @@ constexpr Chip kChips[]{
     {200 * T, "200T", Use::OnButtons}, {400 * T, "400T", Use::OnButtons},
 };
 // clang-format on
+
+// A face is the last chip that an amount covers, which holds only while each chip is worth more than the one
+// before it.
+static_assert(std::ranges::adjacent_find(kChips, std::ranges::greater_equal{}, &Chip::value) ==
+                  std::end(kChips),
+              "the chips must be listed by rising value");
 
 std::string_view largestFace(std::int64_t amount, Use use) {
     std::string_view face;
