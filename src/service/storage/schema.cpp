@@ -92,6 +92,11 @@ constexpr Sql kMigrations[] = {R"sql(
     PRAGMA user_version = 3;
 )sql",
                                R"sql(
+    -- The seats and the deal under way, as the table wrote them down at its last change; empty for none.
+    ALTER TABLE card_tables ADD COLUMN play TEXT NOT NULL DEFAULT '';
+    PRAGMA user_version = 4;
+)sql",
+                               R"sql(
     -- What earlier versions kept: the first start sorts what is still to be kept into periods, and empties it.
     ALTER TABLE scores RENAME TO earlier_scores;
     CREATE TABLE scores (
@@ -111,7 +116,7 @@ constexpr Sql kMigrations[] = {R"sql(
     CREATE INDEX scores_by_place ON scores (board, city, period_days, score DESC, id DESC);
     CREATE INDEX scores_by_age ON scores (period_days, published_at);
     CREATE INDEX scores_by_signature ON scores (board, signature, city);
-    PRAGMA user_version = 4;
+    PRAGMA user_version = 5;
 )sql"};
 
 }  // namespace
