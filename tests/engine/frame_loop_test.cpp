@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/events/main_thread.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/frame_cache.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/loading_bar.h"
@@ -257,6 +258,8 @@ TEST_F(FrameLoop, ADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged)
 }
 
 TEST_F(FrameLoop, ANewSceneIsFirstDrawnWithItsPicturesAndNoFrameWaitsForThem) {
+    // The host's patience, which a held picture outlasts however fast the machine is.
+    director.setTexturePatience(Director::kTexturePatience);
     HeldPicture held;
     held.showInNewScene(stage);
     EXPECT_FALSE(director.draw()) << "while its picture is on its way";
@@ -264,11 +267,12 @@ TEST_F(FrameLoop, ANewSceneIsFirstDrawnWithItsPicturesAndNoFrameWaitsForThem) {
     EXPECT_FALSE(drawsNextFrame());
 
     held.let();
-    int frames = 0;
-    // The picture comes on another thread, so a frame or two may pass before it is there.
-    for (; !drawsNextFrame(); ++frames) ASSERT_LT(frames, 30);
+    // The picture comes on another thread: the next frame waits for it.
+    director.setTexturePatience(Canvas::kFullPatience);
+    EXPECT_TRUE(drawsNextFrame());
     EXPECT_TRUE(isLit(director.view()->capture(), kMiddle)) << "the first frame drawn shows it";
 
+    director.setTexturePatience(Director::kTexturePatience);
     HeldPicture lost;
     lost.showInNewScene(stage);
     EXPECT_FALSE(director.draw());
