@@ -22,11 +22,18 @@ SDL_Rect wholePixels(const Rect& area) {
     return {corner.x, corner.y, pixel(area.right()) - corner.x, pixel(area.top()) - corner.y};
 }
 
+/// Whether a part drawn again matches what lies around it. SDL's own software renderer places the texels of a
+/// clipped triangle otherwise than those of a whole one, which would leave seams about each part.
+bool canKeep(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_RenderTargetSupported(renderer) && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, Keeping keeping)
-    : renderer_(std::move(renderer)),
-      keeping_(SDL_RenderTargetSupported(renderer_.get()) ? keeping : Keeping::Nothing) {
+    : renderer_(std::move(renderer)), keeping_(canKeep(renderer_.get()) ? keeping : Keeping::Nothing) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Rect kDesign{{}, {64, 48}};
 
-/// A hidden window without a display, drawn on in software.
+/// A hidden window without a display.
 struct HiddenWindow {
     HiddenWindow() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -18,7 +18,7 @@ struct HiddenWindow {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* made = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        SDL_Renderer* made = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
         if (made) renderer.reset(made, SDL_DestroyRenderer);
     }
     ~HiddenWindow() {
