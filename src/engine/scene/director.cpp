@@ -162,10 +162,8 @@ bool Director::drawWithin(double patienceSeconds, bool whole) {
     damage_.takeAreas(surface, drawnAreas_);
     if (!partly) drawnAreas_.assign(1, surface);
     if (drawnAreas_.empty()) return false;
-    for (const Rect& area : drawnAreas_) {
-        canvas.beginDrawing(area);
-        root_->drawTree(canvas, {}, 1, area);
-    }
+    canvas.beginDrawing(drawnAreas_);
+    root_->drawTree(canvas, {}, 1, drawnAreas_);
     canvas.finish();
     return true;
 }

@@ -12,10 +12,15 @@
 #include <utility>
 
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/damage.h"
 #include "engine/graphics/image.h"
 
 namespace engine {
 namespace {
+
+/// Each read-back makes the graphics library finish its drawing and wake its threads, and then costs by the
+/// pixel: two areas whose common box adds fewer pixels than this are read as that box.
+constexpr float kPixelsAReadCosts = 16 * 1024;
 
 /// Of the display's free area; the rest is for the title bar.
 constexpr float kDisplayShare = 0.94F;
@@ -219,17 +224,31 @@ void View::sendParts(const std::vector<Rect>& drawnAreas) {
     // A window just resized may be a frame ahead of the drawing.
     const Rect within = canvas_->surface().intersected(
         {{}, {static_cast<float>(surface->w), static_cast<float>(surface->h)}});
-    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    const auto pixels = [](const Rect& part) {
+        const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+        return SDL_Rect{pixel(part.left()), pixel(part.bottom()), pixel(part.size.width),
+                        pixel(part.size.height)};
+    };
     sentParts_.clear();
+    readParts_.clear();
     for (const Rect& area : drawnAreas) {
         const Rect part = area.intersected(within);
         if (part.isEmpty()) continue;
-        const SDL_Rect pixels{pixel(part.left()), pixel(part.bottom()), pixel(part.size.width),
-                              pixel(part.size.height)};
-        std::uint8_t* corner = static_cast<std::uint8_t*>(surface->pixels) + pixels.y * surface->pitch +
-                               pixels.x * surface->format->BytesPerPixel;
-        if (canvas_->readKept(part, surface->format->format, corner, surface->pitch))
-            sentParts_.push_back(pixels);
+        sentParts_.push_back(pixels(part));
+        readParts_.push_back(part);
+    }
+    // The surface holds what the kept pixels hold, so a box read around several parts changes only those.
+    while (readParts_.size() > 1) {
+        const NearestPair nearest = nearestPair(readParts_);
+        if (nearest.addedPixels > kPixelsAReadCosts) break;
+        readParts_[nearest.first] = readParts_[nearest.first].united(readParts_[nearest.second]);
+        readParts_.erase(readParts_.begin() + static_cast<std::ptrdiff_t>(nearest.second));
+    }
+    for (const Rect& part : readParts_) {
+        const SDL_Rect read = pixels(part);
+        std::uint8_t* corner = static_cast<std::uint8_t*>(surface->pixels) + read.y * surface->pitch +
+                               read.x * surface->format->BytesPerPixel;
+        if (!canvas_->readKept(part, surface->format->format, corner, surface->pitch)) return;
     }
     SDL_UpdateWindowSurfaceRects(window_, sentParts_.data(), static_cast<int>(sentParts_.size()));
 }

@@ -87,6 +87,8 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Kept, so that a frame need not allocate.
     std::vector<SDL_Rect> sentParts_;
+    /// The same, joined where they lie near.
+    std::vector<Rect> readParts_;
     std::unique_ptr<Canvas> canvas_;
 };
 

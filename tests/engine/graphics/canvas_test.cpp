@@ -33,7 +33,7 @@ struct HiddenWindow {
 
 void drawWhole(Canvas& canvas) {
     canvas.begin(kDesign);
-    canvas.beginDrawing(canvas.surface());
+    canvas.beginDrawing({canvas.surface()});
     canvas.finish();
 }
 
@@ -55,7 +55,7 @@ TEST(Canvas, WhatWasKeptIsDrawnOverWholeOnceTheWindowChangesSizeAlsoWhenItIsRead
         canvas.begin(kDesign);
         EXPECT_EQ(canvas.surface().size, (Size{80, 60}));
         EXPECT_FALSE(canvas.keepsPixels());
-        canvas.beginDrawing(canvas.surface());
+        canvas.beginDrawing({canvas.surface()});
         canvas.finish();
         EXPECT_TRUE(canvas.keepsPixels());
     }
