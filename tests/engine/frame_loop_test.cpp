@@ -15,22 +15,11 @@
 #include "engine/nodes/menu.h"
 #include "engine/nodes/radial_timer.h"
 #include "engine/text/font.h"
+#include "support/driver_allocations.h"
 #include "support/stage.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace engine {
 namespace {
-
-/// While it lives, what is allocated is not counted as leaked: the graphics driver behind a hidden window
-/// keeps a few allocations for good, in libraries that are unloaded before the leak check could name them.
-struct DriverAllocationsKept {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan::ScopedDisabler disabler;
-#endif
-};
 
 constexpr Point kMiddle{320, 568};
 
@@ -228,7 +217,7 @@ private:
 
 TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged) {
     // Drawn as the window draws, where pixels of a part and of the whole agree exactly.
-    [[maybe_unused]] const DriverAllocationsKept driver;
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
     using Kind = ViewOptions::Kind;
     const Host hosts[] = {
         {.name = "a hidden window", .kind = Kind::Offscreen, .mayReadBack = true},

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "support/driver_allocations.h"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,7 @@ void drawWhole(Canvas& canvas) {
 TEST(Canvas, WhatWasKeptIsDrawnOverWholeOnceTheWindowChangesSizeAlsoWhenItIsReadBack) {
     for (const Canvas::Keeping keeping : {Canvas::Keeping::Shown, Canvas::Keeping::Read}) {
         SCOPED_TRACE(keeping == Canvas::Keeping::Read ? "read back" : "shown");
+        [[maybe_unused]] const support::DriverAllocationsKept driver;
         HiddenWindow hidden;
         ASSERT_TRUE(hidden.renderer) << SDL_GetError();
         Canvas canvas(hidden.renderer, keeping);
