@@ -55,10 +55,20 @@ inline constexpr AddressLimit kSignUps{
 /// A game ends in two posts, and friends behind one address seldom finish more than a few games a minute.
 inline constexpr AddressLimit kScorePosts{
     .allowed = 20, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
+/// Like failed log-ins: one who mistypes a coupon code waits seconds, and one who guesses codes of eight
+/// letters is soon down to a few tries an hour. A code that is redeemed does not count.
+inline constexpr AddressLimit kWrongCouponCodes{
+    .allowed = 5, .windowSeconds = 60, .firstWaitSeconds = 5, .longestWaitSeconds = 15 * 60};
 /// Somebody who moves on to the next table opens one now and then; a new one is empty, and kept a while.
 /// Counted for each account, since a whole crowd of friends may come from one address.
 inline constexpr AddressLimit kTableOpenings{
     .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
+
+// Tables.
+
+/// The ids of tables that a caller may ask not to be sent to: more than a player moves on through in a
+/// session, and within the largest body.
+inline constexpr std::size_t kMostExceptedTables = 1000;
 
 /// The passwords of one address that may wait for the hasher at once, beyond the one being hashed; the
 /// addresses take turns, so that one address's passwords never wait in front of another's.
