@@ -20,7 +20,9 @@ Player storedPlayer() {
     return account.player_id != 0 ? account : players.findPlayer(Player::kGuestId);
 }
 
+/// The document may hold the account that the stored id names, cut or damaged beyond reading.
 void resetStoredPlayers() {
+    PlayerManager::getInstance().setLoadedDocumentAside();
     auto& stored = engine::StoredSettings::getInstance();
     stored.changeTogether([&stored] {
         stored.setString(PlayerManager::kDocument, "");
