@@ -179,7 +179,7 @@ void PlayerManager::setUpDefaultPlayers() {
     for (const auto& [name, occupation, id, balance, minBet, maxBet] : kRobots)
         players.emplace_back(name, occupation, id, id, balance, /*canTranslate=*/true, "", minBet, maxBet);
     const auto avatar = static_cast<int>(base::drawBelow(Player::kFreeAvatars));
-    players.emplace_back("Player", "", Player::kGuestId, avatar, kGuestBalance);
+    players.emplace_back(Player::kDefaultName, "", Player::kGuestId, avatar, kGuestBalance);
 }
 
 Player PlayerManager::findAccount() const {
