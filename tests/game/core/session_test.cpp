@@ -133,6 +133,12 @@ TEST_F(SessionTest, ADamagedListOfPlayersKeepsTheStoredAccountOrACopyOfIt) {
         }
         std::filesystem::remove(copy);
     }
+
+    // The account of a device that was reset is gone on purpose.
+    engine::StoredSettings::getInstance().setString("players", R"({"players":[)" + account + "]}");
+    engine::StoredSettings::getInstance().setInteger("playerID", 101);
+    EXPECT_EQ(relaunch().player.player_id, 101);
+    EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 TEST_F(SessionTest, TakesRemoteConfigurationFromThePlatform) {
