@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/core/session.h"
 #include "game/core/translation.h"
 #include "game/core/utils.h"
+#include "game/frontend/main_scene.h"
 #include "game/frontend/thank_you_scene.h"
 #include "game/popups/age_screen_popup.h"
 #include "game/store/random_reward.h"
@@ -54,6 +57,19 @@ TEST_F(MainMenuPlaythrough, TheRandomRewardPaysOnceHoweverFastItsButtonIsPressed
 
     game.tap("video");
     game.waitForText("No video is ready");
+}
+
+TEST_F(MainMenuPlaythrough, TheTopBarShowsTheRefilledBalanceBehindItsPrompt) {
+    game.logIn(10);
+    game.platform().adsLoad = false;
+    game.show<MainScene>();
+    game.run(0.1);
+    ASSERT_TRUE(game.seesText("topped you up"));
+    const auto amounts = game.labels("$");
+    EXPECT_TRUE(std::ranges::any_of(amounts, [](const auto* label) { return label->text() == "$3,000"; }))
+        << game.describe();
+    game.tap("back");
+    expectSettledAt(3000);
 }
 
 TEST_F(MainMenuPlaythrough, AChildWhoIsLockedOutIsAMinorToTheAdsAndSeesNoneOnTheWayOut) {
