@@ -3,6 +3,7 @@
 #include "engine/graphics/frame_cache.h"
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
+#include "game/store/buy_chips_popup.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/widgets/buy_in_popup.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
@@ -93,6 +94,19 @@ protected:
         letAnnSit(0);
         player.useTool("stand_up");
         game.waitForText("Ann");
+    }
+
+    /// He sits with the least buy-in and bets it all on cards that lose every row.
+    void loseEverything() {
+        game.services().setBalance(game.userId(), player.table().tableScheme.minBuyIn);
+        game.services().dealer().stack({poker::CardList{}, kMisSet});
+        player.sit(1);
+        player.bet(8);
+        player.arrange(kMisSet);
+        game.tap("next");
+        game.tap(*game.pictures("next").back());
+        player.waitFor(State::SHOW_RESULT);
+        ASSERT_EQ(game.serviceBalance(), 0);
     }
 
     void expectNetworkBoxAfterThree(std::string_view path) {
@@ -359,6 +373,25 @@ TEST_F(AtTheTable, AnAnswerThatComesAfterLeavingReachesNobody) {
     EXPECT_TRUE(game.find<GameScene>());
     EXPECT_NE(player.table().id, firstTable);
     EXPECT_FALSE(game.find<PopupSprite>());
+}
+
+TEST_F(AtTheTable, WhoHasLostHisLastChipIsToldSoAndMayVisitTheStore) {
+    loseEverything();
+    game.waitForText(translated("Out of chips message"));
+    EXPECT_FALSE(player.client().userIsOnTable());
+    game.tap("yes");
+    game.waitFor<BuyChipsPopup>();
+}
+
+TEST_F(AtTheTable, WhoHasLostHisLastChipIsToppedUpOnTheMenu) {
+    loseEverything();
+    game.waitForText(translated("Out of chips message"));
+    game.tap("no");
+    game.tap("next");
+    game.waitForText(translated("Refill message"));
+    game.tap("back");
+    game.run(1);
+    EXPECT_EQ(game.serviceBalance(), 3000);
 }
 
 }  // namespace

@@ -32,11 +32,19 @@ void GameScene::popPositionOccupied() {
 }
 
 void GameScene::popNotEnoughBalance() {
-    popQuestion(Tag::NotEnoughBalance, translated("Not enough chips message"),
-                [this](Popup& box, int button) {
-                    removeLayer(box);
-                    button == PopupSprite::kYes ? popBuyChips() : leaveForMainMenu();
-                });
+    popStoreOrMenu(Tag::NotEnoughBalance, "Not enough chips message");
+}
+
+/// The main menu tops up a balance that has run out.
+void GameScene::popOutOfChips() {
+    popStoreOrMenu(Tag::OutOfChips, "Out of chips message");
+}
+
+void GameScene::popStoreOrMenu(Tag tag, std::string_view textKey) {
+    popQuestion(tag, translated(textKey), [this](Popup& box, int button) {
+        removeLayer(box);
+        button == PopupSprite::kYes ? popBuyChips() : leaveForMainMenu();
+    });
 }
 
 void GameScene::popBuyChips() {
