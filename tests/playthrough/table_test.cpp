@@ -10,6 +10,7 @@
 #include "game/table_screen/widgets/progress_sprite.h"
 #include "game/table_screen/widgets/result_sprite.h"
 #include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "game/widgets/popup.h"
 #include "rules/house_rules.h"
 #include "support/online_game.h"
 #include "support/table_player.h"
@@ -392,6 +393,38 @@ TEST_F(AtTheTable, WhoHasLostHisLastChipIsToppedUpOnTheMenu) {
     game.tap("back");
     game.run(1);
     EXPECT_EQ(game.serviceBalance(), 3000);
+}
+
+TEST_F(AtTheTable, WhileTheServiceIsAwayTheTableSaysSoAndGoesOnByItselfOnceItIsBack) {
+    player.sit(1);
+    player.bet();
+    player.arrange();
+    game.services().fail("");
+    game.tap("next");
+    game.waitForText(translated("Network problem message"));
+    game.run(20);
+    EXPECT_LT(game.services().count("chinese-poker-games/get"), 20U) << "a failed poll waits its turn";
+    EXPECT_EQ(game.all<Popup>().size(), 1U) << game.describe();
+
+    game.services().endMishaps();
+    player.waitFor(State::SHOW_RESULT);
+    game.run(0.6);
+    EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
+    EXPECT_TRUE(player.client().userIsOnTable());
+    player.waitFor(State::WAIT_ALL_SETTLE);
+    EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(AtTheTable, ATableThatIsGoneIsSaidToBeClosedAndTheTablesAreShown) {
+    player.sit(1);
+    player.bet();
+    for (const char* poll : {"chinese-poker-games/get", "chinese-poker-games/get-game"})
+        game.services().befall(poll, {.answer = support::reply(R"({"error":"no such table"})", 404)});
+    game.waitForText(translated("Table closed message"));
+    EXPECT_FALSE(game.seesText(translated("Network problem message")));
+    game.tap("back");
+    game.waitFor("table_0");
+    EXPECT_FALSE(game.find<GameScene>());
 }
 
 }  // namespace

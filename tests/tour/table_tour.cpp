@@ -75,6 +75,17 @@ TEST_P(Tour, ALastChipLost) {
     shoot("table_out_of_chips");
 }
 
+TEST_P(Tour, AClosedTable) {
+    support::TablePlayer player(game);
+    game.startAtMainMenu();
+    player.goToTable();
+    player.sit(1);
+    for (const char* poll : {"chinese-poker-games/get", "chinese-poker-games/get-game"})
+        game.services().befall(poll, {.answer = support::reply("", 404)});
+    game.waitForText(translated("Table closed message"));
+    shoot("table_closed");
+}
+
 TEST_P(Tour, ADealMetLate) {
     ChinesePokerGame& table = support::seatFourPlayers();
     table.id = 7;

@@ -221,6 +221,8 @@ public:
     double lastActivityTime = 0;
     /// Whether a poll waits for its answer; there is one at a time.
     bool requestInFlight = false;
+    /// Whether the last poll failed.
+    bool lostTouch = false;
     /// Documents about any other table are ignored.
     int requestedGameID = 1;
     /// The connection to the room server, if there is one.

@@ -1,10 +1,18 @@
 // The requests that fetch the table document.
 
+#include <utility>
+
 #include "base/clock.h"
 #include "engine/events/event_bus.h"
 #include "game/table_client/chinese_poker_manager.h"
 
 namespace sanvoria {
+namespace {
+
+/// The service's answer about a table that it does not know.
+constexpr int kStatusUnknown = 404;
+
+}  // namespace
 
 void ChinesePokerManager::getGame(bool needRun, bool notify) {
     requestInFlight = true;
@@ -31,8 +39,16 @@ void ChinesePokerManager::getGameByID(int gameID) {
 }
 
 void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify) {
+    auto& events = engine::EventBus::getInstance();
     requestInFlight = false;
-    if (!answer.ok) return engine::EventBus::getInstance().post(NETWORK_ERROR);
+    if (answer.status == kStatusUnknown) return events.post(ON_TABLE_CLOSED);
+    if (!answer.ok) {
+        // A failure is tried again at once; while failures go on, each poll waits its interval, rather than
+        // ask an absent service at every frame.
+        if (std::exchange(lostTouch, true)) stamp();
+        return events.post(NETWORK_ERROR);
+    }
+    if (std::exchange(lostTouch, false)) events.post(ON_TABLE_REACHED);
     const int formerDeal = game.game_index;
     if (!parseGame(answer.body)) return;
 

@@ -52,6 +52,7 @@ private:
         BuyChips = 1015,
         Congratulations = 1016,
         OutOfChips = 1017,
+        TableClosed = 1018,
     };
 
     // The z-orders above the felt, on which the cards and bets lie.
@@ -181,6 +182,8 @@ private:
 
     void setUpAlert(const std::string& text);
     void popNetworkProblem();
+    /// Then back to the table choice: the table is gone for good.
+    void popTableClosed();
     void popPositionOccupied();
     void popNotEnoughBalance();
     /// When the seat has gone to a robot because its chips could not cover the least bet.

@@ -27,6 +27,15 @@ void GameScene::popNetworkProblem() {
     popNotice(Tag::NetworkProblem, translated("Network problem message"));
 }
 
+void GameScene::popTableClosed() {
+    removeLayer(Tag::NetworkProblem);
+    popNotice(Tag::TableClosed, translated("Table closed message"), [this](Popup& box, int) {
+        removeLayer(box);
+        client_.resetGame();
+        Routes::getInstance().toTableChoice();
+    });
+}
+
 void GameScene::popPositionOccupied() {
     popNotice(Tag::PositionOccupied, translated("Position occupied message"));
 }
