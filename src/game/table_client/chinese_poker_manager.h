@@ -279,7 +279,8 @@ private:
     void poll();
     void stepTo(State state);
 
-    void onPollAnswer(const WebAnswer& answer, bool notify);
+    /// `sentAt` is when the poll went out.
+    void onPollAnswer(const WebAnswer& answer, bool notify, double sentAt);
     void applySeatEntry(base::Json entry, bool keepsOwnBet);
     void dealLocally();
     void placeRobotBets();
