@@ -45,6 +45,7 @@ SelectTableScene::SelectTableScene() {
         setUpBottomMenu(page, firstCity + kCitiesPerPage < kCityCount);
     }
     updateMenu();
+    readAccount();
 }
 
 void SelectTableScene::setUpBatchNodes() {

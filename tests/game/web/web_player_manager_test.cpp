@@ -147,6 +147,15 @@ TEST_F(AccountClient, AnAnswerAboutAnotherUserChangesNothing) {
     EXPECT_EQ(playerAfterRestart().player_id, 523);
 }
 
+TEST_F(AccountClient, AnUpdateTakesTheBalanceThatTheServiceAnswersWith) {
+    signUpAsAnn();
+    session.player.balance = 3000;
+    web.updatePlayerInfo(&session.player);
+    peer.answer("users", R"({"id":523,"name":"Ann","balance":3750,"chips_at_stake":750})");
+    EXPECT_EQ(session.player.balance, 3750);
+    EXPECT_EQ(playerAfterRestart().balance, 3750);
+}
+
 TEST_F(AccountClient, AUserWithoutAWholeBalanceThatTheServiceCouldHoldChangesNothing) {
     signUpAsAnn();
     for (const char* balance : {R"("oops")", "20000.0", "2e4", "null", "1e30", "9223372036854775808",
