@@ -5,17 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace service {
+#include "service/limits.h"
 
-/// How much one address may do: `allowed` attempts within any `windowSeconds`. The first attempt beyond that
-/// makes the address wait `firstWaitSeconds`, and each one after a wait doubles it, up to
-/// `longestWaitSeconds`.
-struct AddressLimit {
-    int allowed;
-    double windowSeconds;
-    double firstWaitSeconds;
-    double longestWaitSeconds;
-};
+namespace service {
 
 /// Counts what each address attempts, on the clock of `base/`, and holds back one that attempts too much.
 /// Nobody else is slowed by it. For one thread at a time.

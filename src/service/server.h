@@ -6,6 +6,7 @@
 #include <string>
 
 #include "service/accounts/secrets.h"
+#include "service/limits.h"
 
 namespace service {
 
@@ -14,15 +15,10 @@ struct ServerOptions {
     std::string listenAddress = "127.0.0.1";
     std::uint16_t port = 0;  ///< 0 picks a free one.
     std::string hostName;    ///< The name that players use, when it is not the listening address.
-    /// For a new connection's TLS handshake and first request.
-    double greetingSeconds = 5;
-    /// For the next request on a connection that is kept alive: longer than a player thinks or a long-poll
-    /// is held, so that his next action needs no new handshake.
-    double idleSeconds = 150;
-    /// For an answer to be taken.
-    double answerSeconds = 30;
-    /// Enough for a house of players behind one router.
-    std::size_t connectionsPerAddress = 32;
+    double greetingSeconds = kGreetingSeconds;
+    double idleSeconds = kIdleSeconds;
+    double answerSeconds = kAnswerSeconds;
+    std::size_t connectionsPerAddress = kConnectionsPerAddress;
     /// 0 for as many as the open-file limit allows, short of a reserve for the service's own files.
     std::size_t mostConnections = 0;
     HashCost hashCost;

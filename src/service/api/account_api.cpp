@@ -7,6 +7,7 @@
 
 #include "base/build_settings.h"
 #include "service/api/user_document.h"
+#include "service/limits.h"
 
 namespace service {
 namespace {
@@ -14,13 +15,6 @@ namespace {
 constexpr Bounds kOccupationBytes{0, 120};
 constexpr Bounds kNewPasswordBytes{1, kSecretBytes.most};
 constexpr Bounds kIdentityBytes{1, 128};
-
-/// A player who mistypes waits seconds; one who guesses is soon down to a few tries an hour.
-constexpr AddressLimit kFailedLogIns{
-    .allowed = 5, .windowSeconds = 60, .firstWaitSeconds = 5, .longestWaitSeconds = 15 * 60};
-/// Each account brings free chips, and a row that stays.
-constexpr AddressLimit kSignUps{
-    .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
 void checkApiKey(const Call& call) {
     require(secretsMatch(call.text("key", kSecretBytes), base::settings::kWebApiKey), Fault::Forbidden,

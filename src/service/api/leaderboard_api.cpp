@@ -6,6 +6,7 @@
 #include "service/accounts/secrets.h"
 #include "service/address_limiter.h"
 #include "service/api/user_document.h"
+#include "service/limits.h"
 #include "service/whole_seconds.h"
 
 namespace service {
@@ -18,10 +19,6 @@ constexpr std::pair<std::string_view, int> kPeriods[] = {
 };
 
 constexpr Bounds kSignatureBytes{1, 160};
-
-/// A game ends in two posts, and friends behind one address seldom finish more than a few games a minute.
-constexpr AddressLimit kScorePosts{
-    .allowed = 20, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
 Board readBoard(const Call& call) {
     const auto board = static_cast<Board>(call.int32("game_id"));

@@ -2,6 +2,7 @@
 
 #include "base/time_stamp.h"
 #include "service/api/table_document.h"
+#include "service/limits.h"
 #include "service/whole_seconds.h"
 
 namespace service {
@@ -12,14 +13,9 @@ using enum Access;
 constexpr Bounds kSchemes{0, poker::TableScheme::kCount - 1};
 constexpr Bounds kAmounts{0, std::numeric_limits<Chips>::max()};
 constexpr Bounds kNaturals{0, static_cast<int>(poker::NaturalType::THIRTEEN_UNIQUE_CARDS_SAME_SUIT)};
-constexpr Bounds kPollSeconds{1, 100};
+constexpr Bounds kPollSeconds{1, kLongestPollSeconds};
 constexpr Bounds kStampBytes{0, 32};
 constexpr Bounds kChatBytes{1, 500};
-
-/// Somebody who moves on to the next table opens one now and then; a new one is empty, and kept a while.
-/// Counted for each account, since a whole crowd of friends may come from one address.
-constexpr AddressLimit kOpenings{
-    .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
 std::string gamePath(std::string_view name) {
     return "chinese-poker-games/" + std::string(name);
@@ -43,7 +39,7 @@ std::int64_t knownStamp(const Call& call, const Table& table) {
 
 }  // namespace
 
-TableApi::TableApi(CardRoom& room, Chat& chat) : room_(room), chat_(chat), openings_(kOpenings) {}
+TableApi::TableApi(CardRoom& room, Chat& chat) : room_(room), chat_(chat), openings_(kTableOpenings) {}
 
 void TableApi::addRoutes(Router& router) {
     addLobbyRoutes(router);

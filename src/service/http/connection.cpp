@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "service/limits.h"
+
 namespace service {
 namespace {
 
@@ -20,8 +22,6 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using asio::ip::tcp;
-
-constexpr std::uint64_t kLargestBody = 16UL * 1024;
 
 /// Never empty, which would stand for the process itself.
 std::string peerOf(const tcp::socket& socket) {
