@@ -113,6 +113,7 @@ public:
     ~Loop() {
         io_.stop();
         thread_.join();
+        services_.stop();
         hasher_.stop();
         hasher_.join();
     }

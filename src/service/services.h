@@ -15,13 +15,17 @@ class Services {
 public:
     /// Throws `std::runtime_error` when the data folder is of no use. The dealer must outlive the services.
     Services(const std::string& dataFolder, Dealer& dealer, Offload offload, HashCost hashCost = {});
-    /// Held long-polls get no answer.
+    /// Held long-polls get no answer. Writes nothing: see `stop`.
     ~Services();
 
     void handle(const Request& request, const Reply& reply);
 
     /// Runs the tables' timers and answers the long-polls that are due. To be called several times a second.
     void tick();
+
+    /// For a graceful end, as the last call: writes down how long each table's phase has left, which a new
+    /// start gives back. Everything else is written as it changes, so that a kill loses nothing but that.
+    void stop();
 
 private:
     struct Parts;

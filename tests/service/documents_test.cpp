@@ -9,7 +9,9 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "service/limits.h"
 #include "service/server.h"
+#include "service/tables/table.h"
 
 namespace service {
 namespace {
@@ -37,6 +39,9 @@ TEST(Documents, GiveTheConnectionLimitsOfTheService) {
          base::format("address may hold %d connections", static_cast<int>(defaults.connectionsPerAddress))},
         {"README.md",
          base::format("TLS handshake and first request within %d s", seconds(defaults.greetingSeconds))},
+        {"docs/protocol.md",
+         base::format("`except_game_ids` names at most %d tables", static_cast<int>(kMostExceptedTables))},
+        {"docs/protocol.md", base::format("and never less than %d s", seconds(Table::kLeastSecondsResumed))},
     };
     for (const auto& [name, sentence] : sentences)
         EXPECT_NE(document(name).find(sentence), std::string::npos) << name << " does not say: " << sentence;
