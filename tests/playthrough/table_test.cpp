@@ -415,6 +415,22 @@ TEST_F(AtTheTable, WhileTheServiceIsAwayTheTableSaysSoAndGoesOnByItselfOnceItIsB
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
 
+TEST_F(AtTheTable, AfterTheServiceRestartsThePlayerGoesOnAtHisSeatWithNoBoxLeft) {
+    player.sit(1);
+    player.bet();
+    player.arrange();
+    game.tap("next");
+    game.services().restart();
+    game.run(5);
+    game.services().restart();
+    player.waitFor(State::SHOW_RESULT);
+    game.run(0.6);
+    EXPECT_EQ(game.find<Popup>(), nullptr) << game.describe();
+    EXPECT_TRUE(player.client().userIsOnTable());
+    player.waitFor(State::WAIT_ALL_SETTLE);
+    EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
 TEST_F(AtTheTable, ATableThatIsGoneIsSaidToBeClosedAndTheTablesAreShown) {
     player.sit(1);
     player.bet();
