@@ -63,4 +63,8 @@ void Services::tick() {
     parts_->tableApi.releasePolls(now);
 }
 
+void Services::hurry(std::uint64_t request) {
+    parts_->tableApi.hurry(request);
+}
+
 }  // namespace service

@@ -23,6 +23,9 @@ public:
     /// Runs the tables' timers and answers the long-polls that are due. To be called several times a second.
     void tick();
 
+    /// Answers the request at once if it is a long-poll that is held: its connection must make room.
+    void hurry(std::uint64_t request);
+
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;

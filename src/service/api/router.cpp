@@ -74,7 +74,7 @@ void Router::handle(const Request& request, const Reply& reply) const {
 
         const Route& route = found->second;
         const UserId caller = route.access == Access::Members ? callerOf(request) : 0;
-        route.handler({Arguments(request.body), caller, pathId, request.peer}, reply);
+        route.handler({Arguments(request.body), caller, pathId, request.peer, request.id}, reply);
     } catch (const std::exception&) {
         reply(failure());
     }

@@ -24,6 +24,11 @@ void ConnectionBook::Place::serve() {
     unqueue(*this);
 }
 
+void ConnectionBook::Place::hold(std::function<void()> hurry) {
+    hurry_ = std::move(hurry);
+    queue(*this, book_.held_);
+}
+
 ConnectionBook::~ConnectionBook() {
     assert(size_ == 0 && "every connection ends before the book");
 }
@@ -33,9 +38,9 @@ std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& 
     const auto found = perAddress_.find(address);
     if (found != perAddress_.end() && found->second >= limits_.perAddress) return nullptr;
     if (size_ >= limits_.total) {
-        Queue& quietest = strangers_.empty() ? idle_ : strangers_;
-        if (quietest.empty()) return nullptr;
-        dismiss(*quietest.front());
+        Queue* const quietest = !strangers_.empty() ? &strangers_ : !held_.empty() ? &held_ : &idle_;
+        if (quietest->empty()) return nullptr;
+        dismiss(*quietest->front());
     }
     ++perAddress_[address];
     ++size_;
@@ -56,11 +61,13 @@ void ConnectionBook::uncount(Place& place) {
     if (--perAddress_[place.address_] == 0) perAddress_.erase(place.address_);
 }
 
-/// Its place is free at once, though its socket closes only when the connection's waits have ended.
+/// Its place is free at once, though its socket closes only when the connection's waits have ended, or its
+/// held request has been answered.
 void ConnectionBook::dismiss(Place& place) {
+    const bool isHeld = place.queue_ == &held_;
     unqueue(place);
     uncount(place);
-    place.close_();
+    isHeld ? place.hurry_() : place.close_();
 }
 
 void ConnectionBook::queue(Place& place, Queue& queue) {

@@ -34,6 +34,9 @@ public:
         void awaitRequest();
         /// A request has come; the connection may no longer be closed to make room.
         void serve();
+        /// Its request is held, as a long-poll is, and `hurry` answers it at once and then closes the
+        /// connection, when room must be made.
+        void hold(std::function<void()> hurry);
 
     private:
         friend class ConnectionBook;
@@ -42,6 +45,7 @@ public:
         ConnectionBook& book_;
         std::string address_;
         std::function<void()> close_;
+        std::function<void()> hurry_;
         double arrival_;
         bool isStranger_ = true;
         bool isCounted_ = true;  ///< Until it leaves, or is dismissed to make room.
@@ -53,8 +57,9 @@ public:
     ~ConnectionBook();
 
     /// Gives a new connection its place, or nothing when its address holds as many as it may. When every
-    /// place is taken, the stranger who has waited longest, or else the connection that has idled longest,
-    /// is closed through its `close` to make room; when none may be, the new one gets nothing.
+    /// place is taken, room is made: the stranger who has waited longest is closed through its `close`, or
+    /// else the request held longest is hurried, or else the connection that has idled longest is closed;
+    /// a connection at work is never touched, and when there is none of those the new one gets nothing.
     std::unique_ptr<Place> enter(const std::string& address, std::function<void()> close);
 
     /// Closes the strangers who have taken longer than the greeting allows.
@@ -72,6 +77,7 @@ private:
     std::unordered_map<std::string, std::size_t> perAddress_;
     std::size_t size_ = 0;
     Queue strangers_;  ///< Oldest first.
+    Queue held_;       ///< Held longest first.
     Queue idle_;       ///< Longest idle first.
 };
 
