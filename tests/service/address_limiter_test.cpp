@@ -35,15 +35,13 @@ TEST(AddressLimiterTest, HoldsBackOnlyTheAddressThatAttemptsTooMuchForLongerEach
     }
 }
 
-TEST(AddressLimiterTest, AForgivenAttemptIsNotCounted) {
+TEST(AddressLimiterTest, ACheckedAttemptCountsOnlyOnceItIsCounted) {
     const base::ManualClock clock;
     AddressLimiter limiter(kLimit);
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_EQ(limiter.admit("a"), 0) << i;
-        limiter.forgive("a");
-    }
-    limiter.forgive("b");
-    EXPECT_EQ(limiter.admit("b"), 0);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(limiter.check("a"), 0) << i;
+    for (int i = 0; i < kLimit.allowed; ++i) limiter.count("a");
+    EXPECT_GT(limiter.check("a"), 0);
+    EXPECT_EQ(limiter.check("b"), 0);
 }
 
 TEST(AddressLimiterTest, RefusesWithTooManyAndTheWait) {

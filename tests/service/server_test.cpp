@@ -83,6 +83,7 @@ public:
         : context_(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
           tls_(nullptr, SSL_free),
           socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        std::signal(SIGPIPE, SIG_IGN);  // A server that has hung up is found out by what it answers.
         SSL_CTX_set1_groups_list(context_.get(), "P-384:P-256:X25519");
         tls_.reset(SSL_new(context_.get()));
         const sockaddr_in source{AF_INET, 0, {htonl(from)}};
