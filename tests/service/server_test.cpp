@@ -20,6 +20,7 @@
 #include "support/program.h"
 #include "support/remote_player.h"
 #include "support/sandbox.h"
+#include "support/tls_client.h"
 
 namespace service {
 namespace {
@@ -75,67 +76,10 @@ private:
     bool connected_ = false;
 };
 
-/// A TLS connection from that loopback address, by a client that would rather have P-384, as some systems'
-/// settings make it.
-class TlsClient {
-public:
-    TlsClient(const Server& server, SSL_SESSION* resumed, std::uint32_t from = INADDR_LOOPBACK)
-        : context_(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
-          tls_(nullptr, SSL_free),
-          socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        std::signal(SIGPIPE, SIG_IGN);  // A server that has hung up is found out by what it answers.
-        SSL_CTX_set1_groups_list(context_.get(), "P-384:P-256:X25519");
-        tls_.reset(SSL_new(context_.get()));
-        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
-        const sockaddr_in address{AF_INET, htons(portOf(server.address())), {htonl(INADDR_LOOPBACK)}};
-        const timeval patience{.tv_sec = 30, .tv_usec = 0};  // Only against a hang.
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
-        connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        SSL_set_fd(tls_.get(), socket_);
-        if (resumed) SSL_set_session(tls_.get(), resumed);
-        isConnected_ = SSL_connect(tls_.get()) == 1;
-    }
-    ~TlsClient() { hangUp(); }
-    TlsClient(const TlsClient&) = delete;
-    TlsClient& operator=(const TlsClient&) = delete;
-
-    /// Sends a request, and reads its answer unless told not to.
-    std::string ask(std::string_view path, const std::string& token = {}, const std::string& body = {},
-                    bool awaitAnswer = true) {
-        if (!isConnected_) return {};
-        const std::string authorization = token.empty() ? "" : "Authorization: Bearer " + token + "\r\n";
-        const std::string request =
-            base::format("POST /api/v1/%s HTTP/1.1\r\nHost: x\r\n%sContent-Length: %zu\r\n\r\n%s",
-                         std::string(path).c_str(), authorization.c_str(), body.size(), body.c_str());
-        SSL_write(tls_.get(), request.data(), static_cast<int>(request.size()));
-        return awaitAnswer ? answer() : std::string();
-    }
-    /// Empty when none came.
-    std::string answer() {
-        std::array<char, 4096> answer{};
-        const int got = isConnected_ ? SSL_read(tls_.get(), answer.data(), answer.size()) : 0;
-        return std::string(answer.data(), std::max(got, 0));
-    }
-    void hangUp() {
-        if (socket_ < 0) return;
-        if (isConnected_) SSL_shutdown(tls_.get());  // A session dropped without a goodbye is not resumed.
-        close(std::exchange(socket_, -1));
-    }
-
-    SSL* tls() const { return tls_.get(); }
-
-private:
-    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context_;
-    std::unique_ptr<SSL, void (*)(SSL*)> tls_;
-    int socket_;
-    bool isConnected_ = false;
-};
-
 /// One request over TLS, which takes the tickets too.
 struct TlsVisit {
     TlsVisit(const Server& server, SSL_SESSION* resumed, std::uint32_t from = INADDR_LOOPBACK) {
-        TlsClient client(server, resumed, from);
+        support::TlsClient client(portOf(server.address()), resumed, from);
         answered = client.ask("bags").starts_with("HTTP/1.1");
         group = SSL_get_negotiated_group(client.tls());
         wasResumed = SSL_session_reused(client.tls()) == 1;
@@ -274,9 +218,9 @@ TEST_F(ServerTest, HeldLongPollsLeaveWithTheirPeersAndMakeRoomForNewcomers) {
         JsonObject().add("game_id", table).add("state", phase).add("timeout", 100).text();
 
     constexpr std::uint32_t kHousehold = 0x7F'00'03'01;  // 127.0.3.1
-    std::deque<TlsClient> polls;
+    std::deque<support::TlsClient> polls;
     for (int i = 0; i < 2; ++i) {
-        polls.emplace_back(server, nullptr, kHousehold);
+        polls.emplace_back(portOf(server.address()), nullptr, kHousehold);
         polls.back().ask("chinese-poker-games/get", caller.token, poll, false);
     }
     // Once the caller is answered, the polls that came before are held.
@@ -288,9 +232,9 @@ TEST_F(ServerTest, HeldLongPollsLeaveWithTheirPeersAndMakeRoomForNewcomers) {
         isAdmitted = TlsVisit(server, nullptr, kHousehold).answered;
     EXPECT_TRUE(isAdmitted) << "the poll whose peer left has freed its place";
 
-    polls.emplace_back(server, nullptr, kHousehold + 1);
+    polls.emplace_back(portOf(server.address()), nullptr, kHousehold + 1);
     polls.back().ask("chinese-poker-games/get", caller.token, poll, false);
-    polls.emplace_back(server, nullptr, kHousehold + 2);  // The house is full.
+    polls.emplace_back(portOf(server.address()), nullptr, kHousehold + 2);  // The house is full.
     polls.back().ask("chinese-poker-games/get", caller.token, poll, false);
     ASSERT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
     EXPECT_TRUE(TlsVisit(server, nullptr, kHousehold + 3).answered);
