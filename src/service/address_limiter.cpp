@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/clock.h"
+#include "service/address_key.h"
 #include "service/refusal.h"
 
 namespace service {
@@ -19,7 +20,7 @@ double AddressLimiter::check(std::string_view address) {
     const double now = base::now();
     forgetQuietAddresses(now);
 
-    Record& record = records_[std::string(address)];
+    Record& record = records_[addressKey(address)];
     while (!record.attempts.empty() && record.attempts.front() <= now - limit_.windowSeconds)
         record.attempts.pop_front();
     if (now < record.waitUntil) return record.waitUntil - now;
@@ -32,7 +33,7 @@ double AddressLimiter::check(std::string_view address) {
 }
 
 void AddressLimiter::count(std::string_view address) {
-    if (!address.empty()) records_[std::string(address)].attempts.push_back(base::now());
+    if (!address.empty()) records_[addressKey(address)].attempts.push_back(base::now());
 }
 
 namespace {

@@ -10,7 +10,7 @@
 namespace service {
 
 /// Counts what each address attempts, on the clock of `base/`, and holds back one that attempts too much.
-/// Nobody else is slowed by it. For one thread at a time.
+/// Nobody else is slowed by it. Addresses are counted by their `addressKey`. For one thread at a time.
 class AddressLimiter {
 public:
     explicit AddressLimiter(AddressLimit limit) : limit_(limit) {}

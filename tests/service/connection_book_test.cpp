@@ -49,6 +49,17 @@ TEST_F(ConnectionBookTest, BoundsEachAddress) {
     EXPECT_EQ(book.size(), 3U);
 }
 
+TEST_F(ConnectionBookTest, BoundsAnIpv6NetworkAsOneAddress) {
+    const auto enterFrom = [this](const std::string& address) {
+        auto place = book.enter(address, [] {});
+        return place ? places.emplace(address, std::move(place)).second : false;
+    };
+    EXPECT_TRUE(enterFrom("2001:db8:0:1::1"));
+    EXPECT_TRUE(enterFrom("2001:db8:0:1::2"));
+    EXPECT_FALSE(enterFrom("2001:db8:0:1:ffff::3"));
+    EXPECT_TRUE(enterFrom("2001:db8:0:2::1"));
+}
+
 TEST_F(ConnectionBookTest, WhenFullClosesTheOldestStrangerThenTheLongestIdleButNoneAtWork) {
     for (const char* name : {"a1", "b1", "c1", "d1"}) ASSERT_TRUE(enter(name));
     places["a1"]->serve();

@@ -1,11 +1,13 @@
 #include "service/api/hash_turns.h"
 
+#include "service/address_key.h"
 #include "service/refusal.h"
 
 namespace service {
 
-void HashTurns::enqueue(const std::string& address, std::function<bool()> begin, std::function<void()> work,
+void HashTurns::enqueue(const std::string& peer, std::function<bool()> begin, std::function<void()> work,
                         std::function<void()> done) {
+    const std::string address = addressKey(peer);
     std::deque<Turn>& queue = queues_[address];
     require(queue.size() <= mostWaiting_, Fault::TooMany, "too many passwords waiting to be checked");
     queue.push_back({std::move(begin), std::move(work), std::move(done)});

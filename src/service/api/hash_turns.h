@@ -10,9 +10,9 @@
 
 namespace service {
 
-/// Passwords to hash, queued for each address: an address has one hash at the hasher at a time, and the
-/// addresses take turns there, so that one address's passwords never wait in front of another's. For the
-/// services' thread.
+/// Passwords to hash, queued for each address (by its `addressKey`): an address has one hash at the hasher at
+/// a time, and the addresses take turns there, so that one address's passwords never wait in front of
+/// another's. For the services' thread.
 class HashTurns {
 public:
     HashTurns(Offload offload, std::size_t mostWaiting)
@@ -21,7 +21,7 @@ public:
     /// When the address's turn comes, `begin` is called, and gives false to give the turn up (having replied
     /// itself); otherwise `work` goes to the hasher, and then `done` runs. Neither may throw. Refuses with
     /// `Fault::TooMany` when `mostWaiting` of the address's already wait.
-    void enqueue(const std::string& address, std::function<bool()> begin, std::function<void()> work,
+    void enqueue(const std::string& peer, std::function<bool()> begin, std::function<void()> work,
                  std::function<void()> done);
 
 private:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/clock.h"
+#include "service/address_key.h"
 
 namespace service {
 
@@ -33,8 +34,9 @@ ConnectionBook::~ConnectionBook() {
     assert(size_ == 0 && "every connection ends before the book");
 }
 
-std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& address,
+std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& peer,
                                                              std::function<void()> close) {
+    const std::string address = addressKey(peer);
     const auto found = perAddress_.find(address);
     if (found != perAddress_.end() && found->second >= limits_.perAddress) return nullptr;
     if (size_ >= limits_.total) {

@@ -56,11 +56,12 @@ public:
     explicit ConnectionBook(ConnectionLimits limits) : limits_(limits) {}
     ~ConnectionBook();
 
-    /// Gives a new connection its place, or nothing when its address holds as many as it may. When every
+    /// Gives a new connection its place, or nothing when its address (by its `addressKey`) holds as many as
+    /// it may. When every
     /// place is taken, room is made: the stranger who has waited longest is closed through its `close`, or
     /// else the request held longest is hurried, or else the connection that has idled longest is closed;
     /// a connection at work is never touched, and when there is none of those the new one gets nothing.
-    std::unique_ptr<Place> enter(const std::string& address, std::function<void()> close);
+    std::unique_ptr<Place> enter(const std::string& peer, std::function<void()> close);
 
     /// Closes the strangers who have taken longer than the greeting allows.
     void closeLateStrangers();
