@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "service/address_key.h"
 #include "service/refusal.h"
+#include "service/refusal_log.h"
 
 namespace service {
 
@@ -38,7 +39,8 @@ void AddressLimiter::count(std::string_view address) {
 
 namespace {
 
-[[noreturn]] void refuseFor(double wait, std::string_view what) {
+[[noreturn]] void refuseFor(std::string_view address, double wait, std::string_view what) {
+    logRefusal(address, "429, too many " + std::string(what));
     throw Refusal(Fault::TooMany, "too many " + std::string(what) + "; try again in " +
                                       std::to_string(static_cast<long>(std::ceil(wait))) + " s");
 }
@@ -46,11 +48,11 @@ namespace {
 }  // namespace
 
 void AddressLimiter::admitOrRefuse(std::string_view address, std::string_view what) {
-    if (const double wait = admit(address); wait > 0) refuseFor(wait, what);
+    if (const double wait = admit(address); wait > 0) refuseFor(address, wait, what);
 }
 
 void AddressLimiter::checkOrRefuse(std::string_view address, std::string_view what) {
-    if (const double wait = check(address); wait > 0) refuseFor(wait, what);
+    if (const double wait = check(address); wait > 0) refuseFor(address, wait, what);
 }
 
 /// An address that has attempted nothing for a window, and waits for nothing, starts afresh; so the records

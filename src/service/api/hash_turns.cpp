@@ -2,6 +2,7 @@
 
 #include "service/address_key.h"
 #include "service/refusal.h"
+#include "service/refusal_log.h"
 
 namespace service {
 
@@ -9,7 +10,11 @@ void HashTurns::enqueue(const std::string& peer, std::function<bool()> begin, st
                         std::function<void()> done) {
     const std::string address = addressKey(peer);
     std::deque<Turn>& queue = queues_[address];
-    require(queue.size() <= mostWaiting_, Fault::TooMany, "too many passwords waiting to be checked");
+    if (queue.size() > mostWaiting_) {
+        constexpr const char* kReason = "too many passwords waiting to be checked";
+        logRefusal(address, std::string("429, ") + kReason);
+        throw Refusal(Fault::TooMany, kReason);
+    }
     queue.push_back({std::move(begin), std::move(work), std::move(done)});
     if (queue.size() == 1) start(address);
 }

@@ -3,6 +3,7 @@
 #include "base/time_stamp.h"
 #include "service/api/table_document.h"
 #include "service/limits.h"
+#include "service/refusal_log.h"
 #include "service/whole_seconds.h"
 
 namespace service {
@@ -124,7 +125,10 @@ void TableApi::holdPoll(const Call& call, const Reply& reply) {
     const Table& table = room_.look(call.caller, id, deadline);
     HeldPoll poll{id, call.caller, knownStamp(call, table), deadline, call.request, reply};
     if (poll.knownStamp != table.updatedAt()) return answer(poll);
-    for (const HeldPoll& pushedOut : polls_.hold(std::move(poll))) answer(pushedOut);
+    for (const HeldPoll& pushedOut : polls_.hold(std::move(poll))) {
+        logRefusal(call.peer, "long-poll answered early, beyond those an account may hold");
+        answer(pushedOut);
+    }
 }
 
 void TableApi::releasePolls(double now) {

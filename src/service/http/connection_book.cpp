@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "service/address_key.h"
+#include "service/refusal_log.h"
 
 namespace service {
 
@@ -38,11 +39,17 @@ std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& 
                                                              std::function<void()> close) {
     const std::string address = addressKey(peer);
     const auto found = perAddress_.find(address);
-    if (found != perAddress_.end() && found->second >= limits_.perAddress) return nullptr;
+    if (found != perAddress_.end() && found->second >= limits_.perAddress) {
+        logRefusal(address, "connection closed, beyond those an address may hold");
+        return nullptr;
+    }
     if (size_ >= limits_.total) {
         Queue* const quietest = !strangers_.empty() ? &strangers_ : !held_.empty() ? &held_ : &idle_;
-        if (quietest->empty()) return nullptr;
-        dismiss(*quietest->front());
+        if (quietest->empty()) {
+            logRefusal(address, "connection closed, every place at work");
+            return nullptr;
+        }
+        dismiss(*quietest->front(), "to make room");
     }
     ++perAddress_[address];
     ++size_;
@@ -54,7 +61,7 @@ std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& 
 void ConnectionBook::closeLateStrangers() {
     const double now = base::now();
     while (!strangers_.empty() && now - strangers_.front()->arrival_ >= limits_.greetingSeconds)
-        dismiss(*strangers_.front());
+        dismiss(*strangers_.front(), "for silence");
 }
 
 void ConnectionBook::uncount(Place& place) {
@@ -65,8 +72,12 @@ void ConnectionBook::uncount(Place& place) {
 
 /// Its place is free at once, though its socket closes only when the connection's waits have ended, or its
 /// held request has been answered.
-void ConnectionBook::dismiss(Place& place) {
+void ConnectionBook::dismiss(Place& place, std::string_view why) {
     const bool isHeld = place.queue_ == &held_;
+    const char* const what = isHeld              ? "long-poll answered early "
+                             : place.isStranger_ ? "stranger closed "
+                                                 : "idle connection closed ";
+    logRefusal(place.address_, what + std::string(why));
     unqueue(place);
     uncount(place);
     isHeld ? place.hurry_() : place.close_();

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace service {
@@ -70,7 +71,7 @@ public:
 
 private:
     void uncount(Place& place);
-    void dismiss(Place& place);
+    void dismiss(Place& place, std::string_view why);
     static void queue(Place& place, Queue& queue);
     static void unqueue(Place& place);
 
