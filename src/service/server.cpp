@@ -22,6 +22,8 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{100};
+/// How often a stop looks whether the requests in flight have been answered.
+constexpr std::chrono::milliseconds kDrainInterval{5};
 constexpr unsigned kMostHashers = 8;
 /// For the database and its journal, the certificate, the coupons, and the connections just closed to make
 /// room, so that a new one always finds a file to take.
@@ -110,8 +112,17 @@ public:
         thread_ = std::thread([this] { io_.run(); });
     }
 
+    /// Takes no more connections, and finishes the requests in flight first, for as long as an answer may
+    /// take: a held long-poll is answered with the table as it stands.
     ~Loop() {
-        io_.stop();
+        asio::post(io_, [this] {
+            isStopping_ = true;
+            error_code ignored;
+            acceptor_.close(ignored);
+            book_.closeAll();
+            stopDeadline_ = std::chrono::steady_clock::now() + patience_.answer;
+            stopWhenDrained();
+        });
         thread_.join();
         hasher_.stop();
         hasher_.join();
@@ -123,6 +134,7 @@ public:
 private:
     void accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+            if (isStopping_) return;
             if (!error) {
                 serveConnection(std::move(socket), tls_, services_, book_, patience_);
                 return accept();
@@ -136,6 +148,12 @@ private:
         services_.tick();
         book_.closeLateStrangers();
         after(ticker_, &Loop::tick);
+    }
+
+    void stopWhenDrained() {
+        if (book_.alive() == 0 || std::chrono::steady_clock::now() >= stopDeadline_) return io_.stop();
+        drainPause_.expires_after(kDrainInterval);
+        drainPause_.async_wait([this](error_code) { stopWhenDrained(); });
     }
 
     void after(asio::steady_timer& timer, void (Loop::*step)()) {
@@ -158,6 +176,9 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer ticker_{io_};
     asio::steady_timer acceptPause_{io_};
+    asio::steady_timer drainPause_{io_};
+    bool isStopping_ = false;
+    std::chrono::steady_clock::time_point stopDeadline_;
     Dealer dealer_;
     Services services_;
     asio::thread_pool hasher_{hasherCount()};

@@ -246,6 +246,28 @@ TEST_F(ServerTest, HeldLongPollsLeaveWithTheirPeersAndMakeRoomForNewcomers) {
     EXPECT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
 }
 
+TEST_F(ServerTest, TheProgramAnswersTheRequestsInFlightBeforeItStopsOnSigterm) {
+    Program program(options.dataFolder);
+    HttpsCaller caller(program.address(), options.dataFolder + "/certificate.pem");
+    ASSERT_TRUE(caller.join());
+    const JsonObject table = JsonObject().add(
+        "game_id",
+        caller.post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", 0))["game_id"].asInt());
+    const int phase = caller.post("chinese-poker-games/get-game", table)["state"].asInt();
+
+    std::optional<int> polled;
+    std::optional<int> signedUp;
+    caller.send("chinese-poker-games/get", JsonObject(table).add("state", phase).add("timeout", 100),
+                [&](const auto& answer) { polled = answer.status; });
+    caller.send("sign-up", support::signUpBody("Late"),
+                [&](const auto& answer) { signedUp = answer.status; });
+    ASSERT_EQ(caller.post("chinese-poker-games/get-time").status, 200);  // By then both are with the service.
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    ASSERT_TRUE(support::await([&] { return polled && signedUp; }));
+    EXPECT_EQ(polled, 200) << "the held poll is answered with the table as it stands";
+    EXPECT_EQ(signedUp, 200);
+}
+
 TEST_F(ServerTest, SaysWhatKeepsItFromStarting) {
     const auto expectTrouble = [](ServerOptions given, const std::string& words) {
         EXPECT_THAT([&] { Server{given}; }, ThrowsMessage<std::exception>(HasSubstr(words)));

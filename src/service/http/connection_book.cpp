@@ -10,14 +10,18 @@
 namespace service {
 
 ConnectionBook::Place::Place(ConnectionBook& book, std::string address, std::function<void()> close)
-    : book_(book), address_(std::move(address)), close_(std::move(close)), arrival_(base::now()) {}
+    : book_(book), address_(std::move(address)), close_(std::move(close)), arrival_(base::now()) {
+    ++book_.alive_;
+}
 
 ConnectionBook::Place::~Place() {
     unqueue(*this);
     book_.uncount(*this);
+    --book_.alive_;
 }
 
 void ConnectionBook::Place::awaitRequest() {
+    if (book_.isClosing_) return book_.dismiss(*this, {});
     if (!isStranger_) queue(*this, book_.idle_);  // A stranger waits in the order of arrival.
 }
 
@@ -64,14 +68,21 @@ void ConnectionBook::closeLateStrangers() {
         dismiss(*strangers_.front(), "for silence");
 }
 
+void ConnectionBook::closeAll() {
+    isClosing_ = true;
+    for (Queue* queue : {&strangers_, &held_, &idle_}) {
+        while (!queue->empty()) dismiss(*queue->front(), {});
+    }
+}
+
 void ConnectionBook::uncount(Place& place) {
     if (!std::exchange(place.isCounted_, false)) return;
     --size_;
     if (--perAddress_[place.address_] == 0) perAddress_.erase(place.address_);
 }
 
-/// Its place is free at once, though its socket closes only when the connection's waits have ended, or its
-/// held request has been answered.
+/// Its place is free at once, and the refusal logged unless `why` is empty (at a stop), though its socket
+/// closes only when the connection's waits have ended, or its held request has been answered.
 void ConnectionBook::dismiss(Place& place, std::string_view why) {
     const bool isHeld = place.queue_ == &held_;
     const char* const what = isHeld              ? "long-poll answered early "

@@ -67,7 +67,13 @@ public:
     /// Closes the strangers who have taken longer than the greeting allows.
     void closeLateStrangers();
 
+    /// For a stop: closes every connection that awaits a request, and hurries every held request; from now
+    /// on, a connection is closed as soon as it has been answered.
+    void closeAll();
+
     std::size_t size() const { return size_; }
+    /// The connections that have not ended, counted or not.
+    std::size_t alive() const { return alive_; }
 
 private:
     void uncount(Place& place);
@@ -78,6 +84,8 @@ private:
     ConnectionLimits limits_;
     std::unordered_map<std::string, std::size_t> perAddress_;
     std::size_t size_ = 0;
+    std::size_t alive_ = 0;
+    bool isClosing_ = false;
     Queue strangers_;  ///< Oldest first.
     Queue held_;       ///< Held longest first.
     Queue idle_;       ///< Longest idle first.
