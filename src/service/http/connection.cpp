@@ -10,6 +10,7 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -74,7 +75,7 @@ private:
         keepAlive_ = !error && parser_->keep_alive();
         if (error) return refuse(error);
 
-        static std::uint64_t requestsRead = 0;  // On the one thread of every connection.
+        static std::atomic<std::uint64_t> requestsRead = 0;  // Of every server in the process.
         auto& message = parser_->get();
         const Request request{.method = std::string(message.method_string()),
                               .target = std::string(message.target()),
