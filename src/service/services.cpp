@@ -63,6 +63,10 @@ void Services::tick() {
     parts_->tableApi.releasePolls(now);
 }
 
+bool Services::holdsPoll(std::uint64_t request) const {
+    return parts_->tableApi.holdsPoll(request);
+}
+
 void Services::hurry(std::uint64_t request) {
     parts_->tableApi.hurry(request);
 }

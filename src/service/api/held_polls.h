@@ -40,6 +40,7 @@ public:
     std::vector<HeldPoll> takeDue(double now);
     std::optional<HeldPoll> takeRequest(std::uint64_t request);
 
+    bool holds(std::uint64_t request) const { return byRequest_.contains(request); }
     std::size_t size() const { return polls_.size(); }
 
 private:

@@ -22,6 +22,7 @@ public:
     void releasePolls(double now);
     /// Answers the long-poll of that request with the table as it stands, if one is held.
     void hurry(std::uint64_t request);
+    bool holdsPoll(std::uint64_t request) const { return polls_.holds(request); }
 
 private:
     void addLobbyRoutes(Router& router);

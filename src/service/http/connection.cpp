@@ -93,12 +93,15 @@ private:
     }
 
     /// Until the answer comes, the peer has nothing to say: whatever it sends, or its leaving, ends the
-    /// connection.
+    /// connection. A held long-poll may be hurried to make room; other work, such as a password's hashing, is
+    /// waited for.
     void awaitAnswer(std::uint64_t request) {
-        place_->hold([this, request] {
-            keepAlive_ = false;  // Its place has gone to another.
-            services_.hurry(request);
-        });
+        if (services_.holdsPoll(request)) {
+            place_->hold([this, request] {
+                keepAlive_ = false;  // Its place has gone to another.
+                services_.hurry(request);
+            });
+        }
         socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
             if (error || self->isAnswered_) return;
             self->place_.reset();
