@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <malloc.h>
 
 #include <algorithm>
 #include <thread>
@@ -22,6 +23,9 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{100};
+/// Connections that end before the memory that they took is given back.
+constexpr std::size_t kLeavingBeforeGivingBack = 200;
+constexpr std::chrono::seconds kGivingBackInterval{30};
 /// How often a stop looks whether the requests in flight have been answered.
 constexpr std::chrono::milliseconds kDrainInterval{5};
 constexpr unsigned kMostHashers = 8;
@@ -43,7 +47,7 @@ std::string readPem(const std::string& path) {
 
 /// Only the key exchanges that are quick to compute, the quickest first, even for a client that would rather
 /// have another; and idle connections that give their buffers back. A returning client resumes its session
-/// from the ticket that it was given, without a full handshake.
+/// from the ticket that it was given, without a full handshake, and nothing of it is kept here.
 void setUpTls(asio::ssl::context& tls, const CertificateFiles& files) {
     error_code error;
     tls.use_certificate_chain(asio::buffer(readPem(files.certificate)), error);
@@ -55,6 +59,8 @@ void setUpTls(asio::ssl::context& tls, const CertificateFiles& files) {
     SSL_CTX_set1_groups_list(context, "X25519:P-256");
     SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE);
     SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+    // The tickets carry the sessions, so that a crowd's sessions do not stay in the service's memory.
+    SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_SERVER | SSL_SESS_CACHE_NO_INTERNAL_STORE);
 }
 
 std::chrono::milliseconds toMilliseconds(double seconds) {
@@ -147,7 +153,21 @@ private:
     void tick() {
         services_.tick();
         book_.closeLateStrangers();
+        giveBackMemory();
         after(ticker_, &Loop::tick);
+    }
+
+    /// The allocator keeps what a crowd freed, for connections and tables that may never come again: it is
+    /// given back to the system once many connections have left, and now and then, for what went later.
+    void giveBackMemory() {
+        const std::size_t alive = book_.alive();
+        mostAlive_ = std::max(mostAlive_, alive);
+        const auto now = std::chrono::steady_clock::now();
+        if (mostAlive_ - alive < kLeavingBeforeGivingBack && now < lastGivenBack_ + kGivingBackInterval)
+            return;
+        malloc_trim(0);
+        mostAlive_ = alive;
+        lastGivenBack_ = now;
     }
 
     void stopWhenDrained() {
@@ -178,6 +198,8 @@ private:
     asio::steady_timer acceptPause_{io_};
     asio::steady_timer drainPause_{io_};
     bool isStopping_ = false;
+    std::size_t mostAlive_ = 0;  ///< Connections, since memory was last given back.
+    std::chrono::steady_clock::time_point lastGivenBack_;
     std::chrono::steady_clock::time_point stopDeadline_;
     Dealer dealer_;
     Services services_;
