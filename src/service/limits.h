@@ -60,6 +60,12 @@ inline constexpr AddressLimit kScorePosts{
 inline constexpr AddressLimit kTableOpenings{
     .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
+// Tables.
+
+/// The ids of tables that a caller may ask not to be sent to: more than a player moves on through in a
+/// session, and within the largest body.
+inline constexpr std::size_t kMostExceptedTables = 1000;
+
 /// The passwords of one address that may wait for the hasher at once, beyond the one being hashed; the
 /// addresses take turns, so that one address's passwords never wait in front of another's.
 inline constexpr std::size_t kWaitingHashesPerAddress = 15;

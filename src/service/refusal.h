@@ -15,6 +15,7 @@ enum class Fault {
     TooLarge = 413,
     Invalid = 422,
     TooMany = 429,
+    Unavailable = 503,  ///< Not for now, and maybe never: the service has run out of something.
 };
 
 /// Thrown, before anything has changed, at a request that cannot be granted. The caller reads the reason.

@@ -130,6 +130,7 @@ public:
             stopWhenDrained();
         });
         thread_.join();
+        services_.stop();
         hasher_.stop();
         hasher_.join();
     }

@@ -1,5 +1,8 @@
 #include "service/services.h"
 
+#include <memory>
+#include <optional>
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "service/api/account_api.h"
@@ -49,14 +52,35 @@ Services::Services(const std::string& dataFolder, Dealer& dealer, Offload offloa
 Services::~Services() = default;
 
 void Services::handle(const Request& request, const Reply& reply) {
-    parts_->router.handle(request, reply);
-    tick();  // What the request completed or changed takes effect before the next one is looked at.
+    // The answer waits until what the request changed, at the tables too, is written: acknowledged is kept.
+    // One given later, as to a held poll, goes at once.
+    struct Held {
+        bool isHeld = true;
+        std::optional<Response> answer;
+    };
+    const auto held = std::make_shared<Held>();
+    const Reply holdOrPass = [held, reply](Response response) {
+        if (!held->isHeld) return reply(std::move(response));
+        held->answer = std::move(response);
+    };
+    const double now = base::now();
+    try {
+        parts_->database.transaction([&] {
+            parts_->router.handle(request, holdOrPass);
+            parts_->room.advance(now);
+        });
+    } catch (const std::exception&) {
+        if (held->answer) held->answer = answerToFailure();
+    }
+    held->isHeld = false;
+    if (held->answer) reply(std::move(*held->answer));
+    parts_->tableApi.releasePolls(now);
 }
 
 void Services::tick() {
     const double now = base::now();
     try {
-        parts_->room.advance(now);
+        parts_->database.transaction([&] { parts_->room.advance(now); });
     } catch (const std::exception& error) {
         base::logErrorOnce("service", error.what());
     }
@@ -69,6 +93,14 @@ bool Services::holdsPoll(std::uint64_t request) const {
 
 void Services::hurry(std::uint64_t request) {
     parts_->tableApi.hurry(request);
+}
+
+void Services::stop() {
+    try {
+        parts_->database.transaction([&] { parts_->room.writeDown(base::now()); });
+    } catch (const std::exception& error) {
+        base::logError("service", error.what());
+    }
 }
 
 }  // namespace service

@@ -15,7 +15,7 @@ class Services {
 public:
     /// Throws `std::runtime_error` when the data folder is of no use. The dealer must outlive the services.
     Services(const std::string& dataFolder, Dealer& dealer, Offload offload, HashCost hashCost = {});
-    /// Held long-polls get no answer.
+    /// Held long-polls get no answer. Writes nothing: see `stop`.
     ~Services();
 
     void handle(const Request& request, const Reply& reply);
@@ -27,6 +27,10 @@ public:
     bool holdsPoll(std::uint64_t request) const;
     /// Answers the request at once if it is a long-poll that is held: its connection must make room.
     void hurry(std::uint64_t request);
+
+    /// For a graceful end, as the last call: writes down how long each table's phase has left, which a new
+    /// start gives back. Everything else is written as it changes, so that a kill loses nothing but that.
+    void stop();
 
 private:
     struct Parts;

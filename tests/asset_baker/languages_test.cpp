@@ -44,6 +44,14 @@ TEST_F(Languages, AreBakedOnlyWhenTheyAgreeAndFit) {
         EXPECT_THAT(bakeWith(planLanguages), testing::StartsWith(std::string("cn.json: ") + error));
     }
     EXPECT_EQ(readFile(baked + "cn.json"), sound);
+
+    // A new language's file is told all that it lacks at once.
+    addSource("languages/en.json", R"({"Prize": "You won %%s", "Name": "Ken", "Age": "Age"})");
+    addSource("languages/cn.json", R"({"Prize": "赢了", "Nom": "健"})");
+    EXPECT_EQ(bakeWith(planLanguages),
+              "cn.json: \"Age\" is missing\n\"Name\" is missing\n"
+              "\"Nom\" is not a key of en.json\n\"Prize\" has other placeholders than in en.json\n"
+              "ct.json: \"Age\" is missing\n");
 }
 
 TEST_F(Languages, AreThoseThatThePicturesAreDrawnIn) {

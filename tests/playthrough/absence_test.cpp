@@ -47,13 +47,13 @@ protected:
 
 TEST_F(Absence, TheCountdownsShowTheTimeThatIsReallyLeft) {
     // The phase began a little before the onlooker saw it.
-    stayAwayUntil(Phase::WaitBet, 0, 15);
+    stayAwayUntil(Phase::WAIT_BET, 0, 15);
     game.step();
     EXPECT_NEAR(secondsLeft(), poker::kBetting.seconds - 15 - 1, 2);
 
     player.bet();
     game.waitFor<SetUpCardSprite>();
-    stayAwayUntil(Phase::SetUpCard, 0, 40);
+    stayAwayUntil(Phase::SET_UP_CARD, 0, 40);
     game.step();
     EXPECT_NEAR(secondsLeft(), poker::kArranging.seconds - 40, 2);
 }
@@ -63,7 +63,7 @@ TEST_F(Absence, ABetOnTheTableIsConfirmedWhenTheCountdownRunsOut) {
     for (const double away : {4.0, 15.0}) {
         SCOPED_TRACE(away);
         game.tap("chip_100");
-        stayAwayUntil(Phase::WaitBet, player.table().game_index, away);
+        stayAwayUntil(Phase::WAIT_BET, player.table().game_index, away);
         player.waitFor(State::SET_UP_CARD);
         EXPECT_EQ(player.seat().bet, 100);
         game.tap("next");
@@ -75,7 +75,7 @@ TEST_F(Absence, ABetOnTheTableIsConfirmedWhenTheCountdownRunsOut) {
 
 TEST_F(Absence, ABetLeftOnTheTableIsNotSentOnceTheServiceHasPlacedOne) {
     game.tap("chip_100");
-    stayAwayUntil(Phase::CloseBanker, 0, 1);
+    stayAwayUntil(Phase::CLOSE_BANKER, 0, 1);
     game.run(5);
     EXPECT_EQ(game.services().count("confirm-bet"), 0U);
     EXPECT_FALSE(game.seesText(translated("Network problem message")));
@@ -85,7 +85,7 @@ TEST_F(Absence, ABetLeftOnTheTableIsNotSentOnceTheServiceHasPlacedOne) {
 TEST_F(Absence, ADealWhoseMomentToSettleHasPassedIsSettledAtOnce) {
     player.bet();
     game.tap("next");
-    stayAwayUntil(Phase::CloseBanker, 0, 20);
+    stayAwayUntil(Phase::CLOSE_BANKER, 0, 20);
     game.run(1);
     EXPECT_EQ(game.services().count("settle-amount"), 1U);
     EXPECT_FALSE(game.sees("cardBackground.png")) << "every hand is open by now, the banker's too";
@@ -94,14 +94,14 @@ TEST_F(Absence, ADealWhoseMomentToSettleHasPassedIsSettledAtOnce) {
 TEST_F(Absence, TheCardsStillGoInBeforeTheServiceStopsWaiting) {
     player.bet();
     game.waitFor<SetUpCardSprite>();
-    stayAwayUntil(Phase::SetUpCard, 0, 8);
+    stayAwayUntil(Phase::SET_UP_CARD, 0, 8);
     player.waitFor(State::OPEN_BANKER);
     EXPECT_EQ(game.services().count("set-up-cards"), 1U);
     EXPECT_FALSE(game.find<PopupSprite>());
 }
 
 TEST_F(Absence, TheChipMenuDoesNotOutliveTheBetting) {
-    stayAwayUntil(Phase::CloseBanker, 0);
+    stayAwayUntil(Phase::CLOSE_BANKER, 0);
     player.waitFor(State::CLOSE_BANKER);
     EXPECT_FALSE(game.find<ChipMenuSprite>());
 }
@@ -110,7 +110,7 @@ TEST_F(Absence, CardsAreNotHandedInAfterTheScoring) {
     player.bet();
     game.waitFor<SetUpCardSprite>();
     game.run(1);
-    stayAwayUntil(Phase::CloseBanker, 0);
+    stayAwayUntil(Phase::CLOSE_BANKER, 0);
     player.waitFor(State::CLOSE_BANKER);
     const poker::CardList scored = player.seat().cards;
     game.run(1);
@@ -122,7 +122,7 @@ TEST_F(Absence, CardsAreNotHandedInAfterTheScoring) {
 TEST_F(Absence, TheNextBettingBeginsWithNothingOfTheLastDeal) {
     player.bet(3);
     game.waitFor<SetUpCardSprite>();
-    stayAwayUntil(Phase::WaitBet, 1);
+    stayAwayUntil(Phase::WAIT_BET, 1);
     player.waitFor(State::WAIT_BET);
     EXPECT_FALSE(game.find<SetUpCardSprite>());
     EXPECT_TRUE(game.find<ChipMenuSprite>());
@@ -133,7 +133,7 @@ TEST_F(Absence, TheNextBettingBeginsWithNothingOfTheLastDeal) {
 TEST_F(Absence, TheSamePhaseOfTheNextDealBringsItsOwnCards) {
     player.bet();
     game.waitFor<SetUpCardSprite>();
-    stayAwayUntil(Phase::SetUpCard, 1);
+    stayAwayUntil(Phase::SET_UP_CARD, 1);
     game.run(1);
     EXPECT_TRUE(game.seesText("2/12"));
     EXPECT_EQ(game.waitFor<SetUpCardSprite>().cards, player.seat().cards);
@@ -142,7 +142,7 @@ TEST_F(Absence, TheSamePhaseOfTheNextDealBringsItsOwnCards) {
 TEST_F(Absence, AnAnswerThatHasWaitedIsNotTakenForNews) {
     player.bet();
     game.require([&] { return player.client().requestInFlight; }, "the long-poll");
-    stayAwayUntil(Phase::WaitBet, 1);
+    stayAwayUntil(Phase::WAIT_BET, 1);
     game.run(3);
     EXPECT_TRUE(game.find<ChipMenuSprite>());
     EXPECT_FALSE(game.find<SetUpCardSprite>());
@@ -150,7 +150,7 @@ TEST_F(Absence, AnAnswerThatHasWaitedIsNotTakenForNews) {
 
 TEST_F(Absence, WhoHasLostHisSeatSitsDownToAFullCountdown) {
     game.run(20);
-    stayAwayUntil(Phase::WaitPlayer, 0);
+    stayAwayUntil(Phase::WAIT_PLAYER, 0);
     player.sit(2);
     game.tap("chip_100");
     EXPECT_NEAR(secondsLeft(), poker::kBetting.seconds, 1);

@@ -102,7 +102,7 @@ TEST(Interruption, AfterAKillTheAccountLogsInWithExactlyTheChipsItHasWon) {
     EXPECT_GT(ledger.balance, 3000) << "no deal was ever scored";
 }
 
-TEST(Interruption, WhenOneSideRestartsThePlayerFindsHisSeatOrIsStoodUp) {
+TEST(Interruption, WhenEitherSideRestartsThePlayerFindsHisSeatAndPlaysOn) {
     struct Interrupted {};
     std::mt19937 random(11);
     for (unsigned round = 0; round < kKills; ++round) {
@@ -122,23 +122,19 @@ TEST(Interruption, WhenOneSideRestartsThePlayerFindsHisSeatOrIsStoodUp) {
         }
         game.afterFrame = nullptr;
 
-        const bool serviceRestarts = round % 2 == 1;
         const int table = player.table().id;
-        if (serviceRestarts) {
+        if (round % 2 == 1) {
             game.services().restart();
-            ASSERT_TRUE(game.runUntil([&] { return !player.client().userIsOnTable(); }, 200))
-                << game.describe();
-            EXPECT_THAT(game.serviceBalance(), AnyOf(3000, 3000 + kWin));
         } else {
             game.relaunch();
             player.goToTable();
-            EXPECT_EQ(player.table().id, table);
-            EXPECT_TRUE(player.client().userIsOnTable());
-            EXPECT_THAT(game.serviceBalance(), AnyOf(3000, 3000 + kWin));
-            player.waitFor(State::WAIT_BET);
-            player.playDeal();
-            EXPECT_EQ(player.seat().balance, game.serviceBalance());
         }
+        EXPECT_EQ(player.table().id, table);
+        EXPECT_TRUE(player.client().userIsOnTable());
+        EXPECT_THAT(game.serviceBalance(), AnyOf(3000, 3000 + kWin));
+        player.waitFor(State::WAIT_BET);
+        player.playDeal();
+        EXPECT_EQ(player.seat().balance, game.serviceBalance());
     }
 }
 

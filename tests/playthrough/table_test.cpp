@@ -241,12 +241,12 @@ TEST_F(AtTheTable, AMisSetLosesEveryRowOnceHoweverOftenItIsHandedIn) {
 TEST_F(AtTheTable, WhenTimeRunsOutTheBetAndTheCardsGoAsTheyLie) {
     player.sit(1);
     game.tap("chip_100");
-    game.run(29);
+    game.run(poker::kBetting.seconds - 1);
     EXPECT_EQ(game.services().count("confirm-bet"), 0U);
 
     const poker::CardList dealt = game.waitFor<SetUpCardSprite>().cards;
     EXPECT_EQ(player.seat().bet, 100);
-    game.run(59);
+    game.run(poker::kArranging.seconds - 1);
     EXPECT_EQ(game.services().count("set-up-cards"), 0U);
     player.waitFor(State::OPEN_BANKER);
     EXPECT_EQ(player.seat().cards, dealt);

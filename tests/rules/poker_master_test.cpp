@@ -154,7 +154,9 @@ TEST_F(Arranger, PutsTheBetterStraightBehindUnderEitherRanking) {
 
 TEST_F(Arranger, LeavesAnythingButThirteenDifferentCardsAlone) {
     const CardList twelve = cards("As 2 3 4 5 6 7 8 9 T J Q");
-    for (const CardList& extra : {CardList{}, CardList{0}, CardList{52}, CardList{-1}, CardList{12, 25}}) {
+    // 268 has the low byte of the missing King, as which a reader of that byte alone would take it.
+    for (const CardList& extra :
+         {CardList{}, CardList{0}, CardList{52}, CardList{-1}, CardList{268}, CardList{12, 25}}) {
         outcomes("A 2 3 4 5 6 7 8 9 T J Q K");
         CardList list = twelve;
         list.insert(list.end(), extra.begin(), extra.end());

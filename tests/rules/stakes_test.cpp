@@ -23,10 +23,10 @@ TEST(TableScheme, ACityHasItsStakesInBothRankings) {
 }
 
 TEST(TableScheme, AnUnknownIdIsKeptWithTheLowestStakes) {
-    for (const int id : {-1, 28}) {
+    for (const int id : {-1, TableScheme::kCount}) {
         EXPECT_EQ(TableScheme(id).id, id);
         EXPECT_EQ(TableScheme(id).minBet, 50);
-        EXPECT_EQ(TableScheme(id).a2345Greater, id == 28);
+        EXPECT_EQ(TableScheme(id).a2345Greater, id == TableScheme::kCount);
     }
 }
 

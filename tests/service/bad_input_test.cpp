@@ -1,3 +1,5 @@
+#include "base/format.h"
+#include "rules/table_scheme.h"
 #include "service/fixture.h"
 
 namespace service {
@@ -121,11 +123,13 @@ TEST_F(BadInput, MembersOfTheWrongTypeOrSize) {
             }
         }
     }
-    for (const char* scheme : {"-1", "28", "4294967296"}) {
-        expectRefusal("chinese-poker-games/get-id", std::string("{\"table_scheme_id\":") + scheme + '}', 422);
+    for (const std::string& scheme :
+         {std::string("-1"), std::to_string(poker::TableScheme::kCount), std::string("4294967296")}) {
+        expectRefusal("chinese-poker-games/get-id", "{\"table_scheme_id\":" + scheme + '}', 422);
     }
     expectRefusal("leaderboard", R"({"game_id":3,"table_scheme_id":0})", 422);
-    expectRefusal("leaderboard", R"({"game_id":2,"table_scheme_id":14})", 422);
+    expectRefusal("leaderboard",
+                  base::format(R"({"game_id":2,"table_scheme_id":%d})", poker::TableScheme::kCityCount), 422);
 }
 
 }  // namespace

@@ -31,16 +31,16 @@ protected:
 };
 
 TEST_F(CardRoomTest, AThousandEmptyTablesCostTheClockNothingAndGo) {
-    const TableId played = room.open(0, {});
+    const TableId played = room.open(0);
     room.sit(ann, played, 1);
     std::vector<TableId> excepted{played};
-    for (int i = 0; i < 1000; ++i) excepted.push_back(room.open(0, {}));
+    for (int i = 0; i < 1000; ++i) excepted.push_back(room.open(0));
     pass(0);
     EXPECT_THAT(room.visited(), ElementsAre(played)) << "where Ann sat down";
     pass(0.25);
     EXPECT_THAT(room.visited(), IsEmpty());
     pass(1);
-    ASSERT_EQ(room.find(played)->phase(), Phase::WaitBet);
+    ASSERT_EQ(room.find(played)->phase(), Phase::WAIT_BET);
     EXPECT_THAT(room.visited(), ElementsAre(played)) << "its shuffle is over";
 
     room.table(played).bet(ann, 50);

@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "service/limits.h"
 #include "service/server.h"
+#include "service/tables/table.h"
 
 namespace service {
 namespace {
@@ -49,6 +50,8 @@ TEST(Documents, GiveEveryLimitOfTheService) {
         base::format("an answer must be taken within %d s", seconds(kAnswerSeconds)),
         base::format("a body over %d KiB", static_cast<int>(kLargestBody / 1024)),
         base::format("`timeout` seconds (1 to %d)", kLongestPollSeconds),
+        base::format("`except_game_ids` names at most %d tables", static_cast<int>(kMostExceptedTables)),
+        base::format("and never less than %d s", seconds(Table::kLeastSecondsResumed)),
     };
     const std::string readMeOnly[] = {
         base::format("once every %d s for each address and reason", seconds(kRefusalLogSeconds)),

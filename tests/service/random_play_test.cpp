@@ -36,7 +36,7 @@ protected:
         observer.watch(id);
         const Answer table = observer.table();
         ASSERT_EQ(table.status, 200);
-        const bool isScored = static_cast<Phase>(table["state"].asInt()) == Phase::CloseBanker;
+        const bool isScored = static_cast<Phase>(table["state"].asInt()) == Phase::CLOSE_BANKER;
         std::set<UserId> people;
         Chips sum = 0;
         for (const base::Json seat : table["chinese_poker_player_sessions"].elements()) {

@@ -123,13 +123,13 @@ TEST_F(ServerTest, HoldsALongPollOverHttpsWhileItAnswersOthers) {
                     [&](const auto& answer) { polled = static_cast<Phase>(answer["state"].asInt()); });
         EXPECT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
     };
-    poll(Phase::Shuffle);
+    poll(Phase::SHUFFLE);
     EXPECT_FALSE(polled);
     sandbox.clock().advance(1);
     ASSERT_TRUE(support::await([&] { return polled.has_value(); }));
-    EXPECT_EQ(polled, Phase::WaitBet);
+    EXPECT_EQ(polled, Phase::WAIT_BET);
 
-    poll(Phase::WaitBet);  // Still held when the server stops, as is a password in the hasher's queue.
+    poll(Phase::WAIT_BET);  // Still held when the server stops, as is a password in the hasher's queue.
     caller.send("sign-up", support::signUpBody("Late"), [](const auto&) {});
 }
 
@@ -292,12 +292,26 @@ TEST_F(ServerTest, TheProgramLosesNothingToAKillAndStopsCleanlyOnSigterm) {
     HttpsCaller caller(killed.address(), options.dataFolder + "/certificate.pem");
     ASSERT_TRUE(caller.join());
     ASSERT_EQ(caller.post("users/add-chips", JsonObject().add("amount", 500)).status, 200);
+    const JsonObject table = JsonObject().add(
+        "game_id",
+        caller.post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", 0))["game_id"].asInt());
+    ASSERT_EQ(caller.post("chinese-poker-games/sit", JsonObject(table).add("position", 2)).status, 200);
     killed.stop(SIGKILL);
 
+    // However far the deal had come: a silent player keeps his seat for longer than this takes.
     Program restarted(options.dataFolder);
     caller.address = restarted.address();
     EXPECT_EQ(caller.post("users/" + std::to_string(caller.id))["balance"].asInt64(), 3500);
+    const auto expectSeated = [&] {
+        const HttpsCaller::Answer seated = caller.post("chinese-poker-games/get-game", table);
+        EXPECT_EQ(seated["chinese_poker_player_sessions"].at(2)["user_id"].asInt(), caller.id);
+    };
+    expectSeated();
     EXPECT_EQ(restarted.stop(SIGTERM), 0);
+
+    Program stopped(options.dataFolder);
+    caller.address = stopped.address();
+    expectSeated();
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
+#include <limits>
+#include <map>
+#include <numeric>
 #include <set>
 
 #include "base/time_stamp.h"
 #include "rules/card_notation.h"
 #include "rules/house_rules.h"
+#include "service/api/user_document.h"
 #include "service/fixture.h"
+#include "service/limits.h"
 #include "service/storage/schema.h"
 #include "service/tables/card_room.h"
 
 namespace service {
 namespace {
+
+using Ending = support::LocalServices::Ending;
 
 const poker::CardList kMisSet = poker::cards("As Ah Ac / 2s 2h 5s 7h 9c / 3s 4h 8c Td Kd");
 const poker::CardList kSixPairs = poker::cards("3h 3c 4s / 4c 6s 6h Js Jh / Qs Qh Ks Kh 2d");
@@ -32,14 +39,14 @@ protected:
     }
 
     void playToNextBets() {
-        playUntil(Phase::CloseBanker);
-        playUntil(Phase::WaitBet);
+        playUntil(Phase::CLOSE_BANKER);
+        playUntil(Phase::WAIT_BET);
     }
 
     /// Ann loses three times that much.
     void misSetWithBet(Chips amount) {
         services.dealer().stack({{{}, kMisSet}});
-        playUntil(Phase::WaitBet);
+        playUntil(Phase::WAIT_BET);
         ASSERT_EQ(ann.bet(amount), 200);
         ASSERT_EQ(ann.arrange(kMisSet), 200);
     }
@@ -102,8 +109,9 @@ TEST_F(Tables, TheChosenTableIsOnesOwnOrHasCompanyAndIsNeverAnExceptedOne) {
     const TableId second = choose(bob, JsonObject().add("except_game_id", table));
     EXPECT_NE(second, table);
     EXPECT_EQ(bob.findTable(), table);
-    EXPECT_GT(choose(bob, JsonObject().add("except_game_ids", std::vector{table, second, second + 1})),
-              second + 1);
+    EXPECT_EQ(choose(bob, JsonObject().add("except_game_ids", std::vector{table, second, second + 1})),
+              second + 1)
+        << "an id that no table has is no reason to skip one";
     EXPECT_GT(bob.findTable(1), second);
 
     bob.sit(second, 0);
@@ -119,26 +127,26 @@ TEST_F(Tables, TheChosenTableIsOnesOwnOrHasCompanyAndIsNeverAnExceptedOne) {
     di.sit(table, 3);
     ed.watch(ed.findTable());
     EXPECT_EQ(ed.table()["id"].asInt(), second);
-    EXPECT_EQ(ed.phase(), Phase::WaitPlayer) << "Bob left it by sitting down elsewhere";
+    EXPECT_EQ(ed.phase(), Phase::WAIT_PLAYER) << "Bob left it by sitting down elsewhere";
 }
 
 TEST_F(Tables, EveryPhaseRunsOutAndTheSilentAreStoodUp) {
-    expectPhaseToLast(Phase::Shuffle, 1);
-    expectPhaseToLast(Phase::WaitBet, poker::kBetting.servedSeconds());
+    expectPhaseToLast(Phase::SHUFFLE, 1);
+    expectPhaseToLast(Phase::WAIT_BET, poker::kBetting.servedSeconds());
     EXPECT_EQ(seats("bet")[1], 50);
-    expectPhaseToLast(Phase::SetUpCard, poker::kArranging.servedSeconds());
+    expectPhaseToLast(Phase::SET_UP_CARD, poker::kArranging.servedSeconds());
     EXPECT_EQ(seats("is_mis_set")[1], 0);
     const Chips won = seats("amount_won")[1];
-    expectPhaseToLast(Phase::CloseBanker, 45);
+    expectPhaseToLast(Phase::CLOSE_BANKER, 45);
 
-    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
+    EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
     EXPECT_TRUE(seatAt(ann.table(), 1)["is_empty"].asBool());
     EXPECT_EQ(ann.balance(), 3000 + won);
 }
 
 TEST_F(Tables, ABetMustFitTheStakesAndTheSeat) {
     EXPECT_EQ(ann.bet(50), 409);
-    playUntil(Phase::WaitBet);
+    playUntil(Phase::WAIT_BET);
     for (const Chips amount : {-50, 0, 49, 1001}) EXPECT_EQ(ann.bet(amount), 422) << amount;
     services.setBalance(ann.id(), 400);
     EXPECT_EQ(ann.bet(401), 422);
@@ -159,7 +167,7 @@ TEST_F(Tables, ABetMustFitTheStakesAndTheSeat) {
 TEST_F(Tables, AnArrangementMustBeTheCardsDealtAndItsNaturalMustHold) {
     using enum poker::NaturalType;
     services.dealer().stack({{{}, kSixPairs}});
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     poker::CardList twice = kSixPairs, twelve = kSixPairs;
     twice[0] = twice[1];
     twelve.pop_back();
@@ -170,9 +178,9 @@ TEST_F(Tables, AnArrangementMustBeTheCardsDealtAndItsNaturalMustHold) {
     EXPECT_EQ(ann.arrange(kSixPairs, SIX_PAIRS), 200);
     EXPECT_EQ(seats("natural_type")[1], 3);
     EXPECT_EQ(ann.arrange(kSixPairs), 409);
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     EXPECT_EQ(ann.arrange(kSixPairs, SIX_PAIRS), 200) << "a repeat, even a deal late";
-    EXPECT_EQ(ann.phase(), Phase::SetUpCard);
+    EXPECT_EQ(ann.phase(), Phase::SET_UP_CARD);
     EXPECT_EQ(ann.balance(), 3150);
 }
 
@@ -184,13 +192,13 @@ TEST_F(Tables, CardsAndEmailsAreShownToTheirOwnersAlone) {
             counts.push_back(seatAt(document, position)["cards"].size());
         return counts;
     };
-    playUntil(Phase::WaitBet);
+    playUntil(Phase::WAIT_BET);
     EXPECT_THAT(cardCounts(ann), ElementsAre(0, 0, 0, 0));
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     EXPECT_THAT(cardCounts(ann), ElementsAre(0, 13, 0, 0));
     EXPECT_THAT(cardCounts(bob), ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(seatAt(bob.table(), 0)["hands"].size(), 0u);
-    playUntil(Phase::CloseBanker);
+    playUntil(Phase::CLOSE_BANKER);
     EXPECT_THAT(cardCounts(bob), ElementsAre(13, 13, 13, 13));
     EXPECT_EQ(seatAt(bob.table(), 0)["hands"].size(), 3u);
 
@@ -216,7 +224,7 @@ TEST_F(Tables, AccountsChangeAtTheScoringWhileTheDocumentStandsStill) {
 
     EXPECT_EQ(ann.settle(), 200);
     EXPECT_EQ(ann.settle(), 200);
-    EXPECT_EQ(ann.phase(), Phase::Shuffle);
+    EXPECT_EQ(ann.phase(), Phase::SHUFFLE);
     EXPECT_EQ(seats("balance")[1], 2400);
     EXPECT_EQ(ann.balance(), 5000);
 }
@@ -232,14 +240,14 @@ TEST_F(Tables, ASeatsChipsArePartOfTheBalance) {
 
     services.setBalance(ann.id(), 50'000);
     EXPECT_EQ(adjust(10'001), 422);
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     EXPECT_EQ(adjust(1000), 409);
 }
 
 TEST_F(Tables, TheChipsAtStakeAreNotTheAccountsToLowerUntilTheScoring) {
     const auto wishForNothing = [&] { return bob.post("users", support::signUpBody("Bob", 0)); };
     bob.sit(table, 2);
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     services.dealer().stack({{{}, {}, kMisSet}});
     playToNextBets();
     ASSERT_EQ(bob.bet(50), 200);
@@ -252,7 +260,7 @@ TEST_F(Tables, TheChipsAtStakeAreNotTheAccountsToLowerUntilTheScoring) {
         ann.takeTurn();
     }
     ASSERT_EQ(bob.arrange(kMisSet), 200);
-    ASSERT_EQ(ann.phase(), Phase::CloseBanker);
+    ASSERT_EQ(ann.phase(), Phase::CLOSE_BANKER);
     EXPECT_EQ(seats("amount_won")[2], -150);
     EXPECT_EQ(bob.balance(), 9850);
 
@@ -266,7 +274,7 @@ TEST_F(Tables, AnAccountEmptiedBeforeTheDealIsNotDealtIn) {
     playToNextBets();
     EXPECT_EQ(bob.post("users", support::signUpBody("Bob", 0))["balance"].asInt64(), 0);
     EXPECT_EQ(seats("user_id")[2], kRobotId) << "he could only have won";
-    playUntil(Phase::CloseBanker);
+    playUntil(Phase::CLOSE_BANKER);
     EXPECT_EQ(bob.balance(), 0);
 }
 
@@ -295,9 +303,9 @@ TEST_F(Tables, QuittingIsFreeUntilTheCardsAreDealt) {
     EXPECT_EQ(bob.quit(), 200);
     EXPECT_EQ(seats("user_id")[2], kRobotId);
 
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     EXPECT_EQ(ann.quit(), 200);
-    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
+    EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
     EXPECT_NE(ann.balance(), before);
     EXPECT_EQ(bob.balance(), 20'000);
 
@@ -309,10 +317,10 @@ TEST_F(Tables, QuittingIsFreeUntilTheCardsAreDealt) {
 TEST_F(Tables, ADeletedAccountsHandIsPlayedOut) {
     bob.sit(table, 2);
     playToNextBets();
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     ASSERT_EQ(bob.post("users/delete").status, 200);
     ann.takeTurn();
-    EXPECT_EQ(ann.phase(), Phase::CloseBanker);
+    EXPECT_EQ(ann.phase(), Phase::CLOSE_BANKER);
     ann.settle();
     EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, ann.id(), kRobotId, kRobotId));
 }
@@ -322,11 +330,11 @@ TEST_F(Tables, AnAccountDeletedWithCardsInHandIsChargedForThemFirst) {
     bob.sit(table, 0);
     cy.sit(table, 2);
     di.sit(table, 3);
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     services.dealer().stack({{kMisSet}});
     playToNextBets();
     ASSERT_EQ(bob.bet(1000), 200);
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     ASSERT_EQ(bob.arrange(kMisSet), 200);
 
     Database database = openDatabase(services.dataFolder());
@@ -339,7 +347,7 @@ TEST_F(Tables, AnAccountDeletedWithCardsInHandIsChargedForThemFirst) {
     EXPECT_EQ(ann.post("users/" + std::to_string(bob.id())).status, 404);
 
     for (RemotePlayer* player : {&ann, &cy, &di}) player->takeTurn();
-    ASSERT_EQ(ann.phase(), Phase::CloseBanker);
+    ASSERT_EQ(ann.phase(), Phase::CLOSE_BANKER);
     const auto count = [&](Sql sql, UserId user) { return database.first(sql, {user}, &Row::int64).value(); };
     EXPECT_EQ(count("SELECT SUM(change) FROM ledger WHERE user_id = ?", bob.id()), -3000);
     EXPECT_EQ(count("SELECT SUM(change) FROM ledger WHERE user_id <> ?", bob.id()), 3000);
@@ -349,31 +357,31 @@ TEST_F(Tables, AnAccountDeletedWithCardsInHandIsChargedForThemFirst) {
 TEST_F(Tables, ADealThatCannotBeBookedMovesNoChipsUntilItCan) {
     bob.sit(table, 2);
     playToNextBets();
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     const Chips before = ann.balance();
     Database database = openDatabase(services.dataFolder());
     database.runScript(
         "CREATE TRIGGER trouble BEFORE UPDATE ON users WHEN old.name = 'Bob' BEGIN SELECT RAISE(FAIL, 'disk "
         "full'); END");
     pass(poker::kArranging.servedSeconds());
-    EXPECT_EQ(ann.phase(), Phase::SetUpCard);
+    EXPECT_EQ(ann.phase(), Phase::SET_UP_CARD);
     EXPECT_EQ(ann.balance(), before);
 
     database.runScript("DROP TRIGGER trouble");
     pass(1);
-    EXPECT_EQ(ann.phase(), Phase::CloseBanker);
+    EXPECT_EQ(ann.phase(), Phase::CLOSE_BANKER);
     EXPECT_EQ(ann.balance(), before + seats("amount_won")[1]);
 }
 
 TEST_F(Tables, AfterTwelveDealsItRestsAndStartsAfresh) {
     services.setBalance(ann.id(), 10'000);
     adjust(10'000);
-    playUntil(Phase::WaitOtherPlayers);
+    playUntil(Phase::WAIT_OTHER_PLAYERS);
     EXPECT_EQ(ann.table()["game_index"].asInt(), 11);
     EXPECT_EQ(seats("balance")[1] - seats("buy_in")[1], ann.balance() - 10'000);
     EXPECT_NE(seats("balance"), seats("buy_in"));
 
-    expectPhaseToLast(Phase::WaitOtherPlayers, 20);
+    expectPhaseToLast(Phase::WAIT_OTHER_PLAYERS, 20);
     EXPECT_EQ(ann.table()["game_index"].asInt(), 0);
     EXPECT_EQ(seats("user_id")[1], ann.id());
     EXPECT_EQ(seats("balance"), seats("buy_in"));
@@ -386,20 +394,116 @@ TEST_F(Tables, EveryChangeAndEveryRestartBringsALaterTime) {
     expectLater();
     bob.quit();
     expectLater();
-    playUntil(Phase::SetUpCard);
+    playUntil(Phase::SET_UP_CARD);
     expectLater();
 
-    for (int restart = 0; restart < 2; ++restart) {
-        services.restart();
+    for (const Ending ending : {Ending::Kill, Ending::Stop}) {
+        services.restart(ending);
         expectLater();
     }
-    EXPECT_EQ(ann.phase(), Phase::WaitPlayer);
-    EXPECT_THAT(seats("user_id"), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(ann.phase(), Phase::SET_UP_CARD);
+    EXPECT_THAT(seats("user_id"), ElementsAre(kRobotId, ann.id(), kRobotId, kRobotId));
     EXPECT_EQ(ann.balance(), 3000);
 }
 
+/// All of a table document but its times, which a restart moves on.
+std::string essenceOf(const Answer& table) {
+    base::JsonArray seats;
+    for (const base::Json seat : table["chinese_poker_player_sessions"].elements()) {
+        JsonObject entry = JsonObject().add("waiting", seat["waiting_user"]["id"].asInt());
+        for (const char* member :
+             {"user_id", "balance", "buy_in", "state", "bet", "natural_type", "is_mis_set", "amount_won"})
+            entry.add(member, seat[member].asInt64(-1));
+        std::vector<std::int64_t> cards;
+        for (const base::Json card : seat["cards"].elements()) cards.push_back(card.asInt64(-1));
+        seats.add(entry.add("cards", cards));
+    }
+    return JsonObject()
+        .add("id", table["id"].asInt())
+        .add("state", table["state"].asInt())
+        .add("game_index", table["game_index"].asInt())
+        .add("banker_position", table["banker_position"].asInt())
+        .add("seats", seats)
+        .text();
+}
+
+TEST_F(Tables, ADamagedRecordLeavesOnlyItsTableEmpty) {
+    playUntil(Phase::WAIT_BET);
+    const TableId other = bob.findTable(1);
+    ASSERT_EQ(bob.sit(other, 0), 200);
+    {
+        Database database = openDatabase(services.dataFolder());
+        database.run("UPDATE card_tables SET play = '{\"phase\":6}' WHERE id = ?", {table});
+    }
+    services.restart();
+    EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
+    EXPECT_EQ(ann.balance(), 3000);
+    EXPECT_EQ(seatAt(bob.table(), 0)["user_id"].asInt(), bob.id());
+}
+
+struct Restart {
+    Ending ending;
+    Phase phase;  ///< WaitBet with bets placed, or SetUpCard with one arrangement handed in and a seat left.
+};
+
+class TablesAcrossARestart : public Tables, public testing::WithParamInterface<Restart> {};
+
+INSTANTIATE_TEST_SUITE_P(, TablesAcrossARestart,
+                         testing::Values(Restart{Ending::Kill, Phase::WAIT_BET},
+                                         Restart{Ending::Stop, Phase::WAIT_BET},
+                                         Restart{Ending::Kill, Phase::SET_UP_CARD},
+                                         Restart{Ending::Stop, Phase::SET_UP_CARD}));
+
+TEST_P(TablesAcrossARestart, TakeUpTheDealWhereItStoodAndScoreItOnce) {
+    const auto [ending, phase] = GetParam();
+    RemotePlayer cy(services, "Cy");  // Who keeps the deal open by doing nothing.
+    ASSERT_EQ(bob.sit(table, 2), 200);
+    ASSERT_EQ(cy.sit(table, 3), 200);
+    playToNextBets();
+    ASSERT_EQ(ann.table()["game_index"].asInt(), 1) << "Ann is the banker";
+
+    // The phase has only just begun. Each change is written with the time that its phase has left then.
+    pass(3);
+    ASSERT_EQ(bob.bet(200), 200);
+    ASSERT_EQ(ann.bet(0), 200);
+    double left = poker::kBetting.servedSeconds() - 3;
+    if (phase == Phase::SET_UP_CARD) {
+        pass(left);
+        ASSERT_EQ(ann.phase(), Phase::SET_UP_CARD);
+        pass(3);
+        ann.takeTurn();
+        ASSERT_EQ(seats("state")[1], static_cast<int>(Progress::CardsSetUp));
+        ASSERT_EQ(bob.quit(), 200) << "with cards out";
+        left = poker::kArranging.servedSeconds() - 3;
+    }
+    const std::string seenByAnn = essenceOf(ann.table()), seenByBob = essenceOf(bob.table());
+    const std::map<UserId, Chips> balances{
+        {ann.id(), ann.balance()}, {bob.id(), bob.balance()}, {cy.id(), cy.balance()}};
+    pass(4);
+    services.restart(ending);
+
+    EXPECT_EQ(essenceOf(ann.table()), seenByAnn);
+    EXPECT_EQ(essenceOf(bob.table()), seenByBob);
+    // Only a graceful stop knows how much of the four seconds before it the phase has had.
+    expectPhaseToLast(phase, ending == Ending::Stop ? left - 4 : left);
+
+    playUntil(Phase::CLOSE_BANKER);
+    const std::vector<std::int64_t> won = seats("amount_won");
+    const auto expectPaidOnce = [&] {
+        EXPECT_EQ(ann.balance(), balances.at(ann.id()) + won[1]);
+        EXPECT_EQ(bob.balance(), balances.at(bob.id()) + won[2]);
+        EXPECT_EQ(cy.balance(), balances.at(cy.id()) + won[3]);
+    };
+    expectPaidOnce();
+    EXPECT_NE(won[2], 0);
+    services.restart(ending);
+    playUntil(Phase::WAIT_BET);
+    EXPECT_EQ(ann.table()["game_index"].asInt(), 2);
+    expectPaidOnce();
+}
+
 TEST_F(Tables, ALongPollReturnsOnAChangeOrAtItsTimeOut) {
-    playUntil(Phase::WaitBet);
+    playUntil(Phase::WAIT_BET);
     int answers = 0;
     const auto poll = [&](Phase known, JsonObject body = {}) {
         services.send("chinese-poker-games/get",
@@ -407,20 +511,20 @@ TEST_F(Tables, ALongPollReturnsOnAChangeOrAtItsTimeOut) {
                       [&](Response response) { answers += response.status == 200; });
     };
     const JsonObject held = JsonObject().add("updated_at", ann.table()["updated_at"].asString());
-    poll(Phase::WaitBet, held);
-    poll(Phase::WaitBet);
+    poll(Phase::WAIT_BET, held);
+    poll(Phase::WAIT_BET);
     pass(5.5);
     EXPECT_EQ(answers, 0);
     pass(0.5);
     EXPECT_EQ(answers, 2);
 
-    poll(Phase::WaitBet, held);
-    poll(Phase::WaitBet);
+    poll(Phase::WAIT_BET, held);
+    poll(Phase::WAIT_BET);
     adjust(2000);
     EXPECT_EQ(answers, 4);
 
-    poll(Phase::WaitBet, held);
-    poll(Phase::Shuffle);
+    poll(Phase::WAIT_BET, held);
+    poll(Phase::SHUFFLE);
     EXPECT_EQ(answers, 6) << "both were behind";
 }
 
@@ -485,12 +589,36 @@ TEST_F(Tables, AnEmptyTableGoesOnceNobodyHasLookedAtItForAWhile) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM messages"), 0);
     EXPECT_EQ(cy.watch(made[1]), 404);
     EXPECT_EQ(bob.watch(made[0]), 200);
-    EXPECT_EQ(ann.phase(), Phase::SetUpCard);
+    EXPECT_EQ(ann.phase(), Phase::SET_UP_CARD);
 
     services.restart();
     const JsonObject body =
         JsonObject().add("table_scheme_id", 0).add("except_game_ids", std::vector{table, made[0]});
     EXPECT_GT(cy.post("chinese-poker-games/get-id", body)["game_id"].asInt(), made.back()) << "never reused";
+}
+
+TEST_F(Tables, TableIdsNeitherJumpNorWrapAndTheirEndIsRefusedCleanly) {
+    const auto open = [&](std::vector<TableId> excepted) {
+        const JsonObject body = JsonObject().add("table_scheme_id", 0).add("except_game_ids", excepted);
+        return bob.post("chinese-poker-games/get-id", body);
+    };
+    std::vector<TableId> excepted(kMostExceptedTables);
+    std::iota(excepted.begin(), excepted.end(), table);
+    EXPECT_EQ(open(excepted)["game_id"].asInt(), table + 1) << "only the first names a table";
+    excepted.push_back(0);
+    EXPECT_EQ(open(excepted).status, 422);
+
+    {
+        Database database = openDatabase(services.dataFolder());
+        database.run("UPDATE table_numbering SET last_id = ?", {std::numeric_limits<TableId>::max() - 1});
+    }
+    services.restart();
+    const TableId last = open({table, table + 1})["game_id"].asInt();
+    EXPECT_EQ(last, std::numeric_limits<TableId>::max());
+    const Answer refused = open({table, table + 1, last});
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_TRUE(refused["error"].isString());
+    EXPECT_EQ(open({table, last})["game_id"].asInt(), table + 1) << "the open ones are still found";
 }
 
 TEST_F(Tables, EachAccountOpensOnlyAFewTablesAMinute) {
@@ -510,6 +638,65 @@ TEST_F(Tables, EachAccountOpensOnlyAFewTablesAMinute) {
     EXPECT_EQ(chooseFor(ann).status, 200) << "another account, though from the same address";
     excepted.pop_back();
     EXPECT_EQ(chooseFor(bob)["game_id"].asInt(), excepted.back() + 1) << "one that is open already";
+}
+
+using OneAccountAtSeveralTables = ServiceTest;
+
+TEST_F(OneAccountAtSeveralTables, HasNoMoreAtStakeThanItsBalanceAndMakesNoChips) {
+    RemotePlayer spreader(services, "Spreader", 5000);
+    std::vector<TableId> tables;
+    const auto sitAtAnotherTable = [&] {
+        const JsonObject body = JsonObject().add("table_scheme_id", 0).add("except_game_ids", tables);
+        tables.push_back(spreader.post("chinese-poker-games/get-id", body)["game_id"].asInt());
+        return spreader.sit(tables.back(), 1);
+    };
+    // Each takes over from a robot at the second deal, and keeps that deal open by doing nothing.
+    RemotePlayer first(services, "First"), second(services, "Second");
+    const auto quitWithCardsOut = [&](RemotePlayer& keeper, std::optional<Chips> chips) {
+        ASSERT_EQ(keeper.sit(tables.back(), 2), 200);
+        for (int moment = 0; moment < 200 && keeper.table()["game_index"].asInt() == 0; ++moment) {
+            spreader.takeTurn();
+            pass(1);
+        }
+        if (chips) {
+            ASSERT_EQ(spreader.act("adjust-balance", JsonObject().add("balance", *chips)), 200);
+        }
+        for (int moment = 0; moment < 50 && keeper.phase() != Phase::SET_UP_CARD; ++moment) pass(1);
+        ASSERT_EQ(keeper.phase(), Phase::SET_UP_CARD);
+        ASSERT_EQ(spreader.quit(), 200);
+    };
+    const auto seatChips = [&](RemotePlayer& keeper) {
+        return seatAt(keeper.table(), 1)["balance"].asInt64();
+    };
+
+    ASSERT_EQ(sitAtAnotherTable(), 200);
+    quitWithCardsOut(first, 2000);
+    ASSERT_EQ(seatChips(first), 2000);
+    ASSERT_EQ(sitAtAnotherTable(), 200);
+    EXPECT_EQ(seatChips(spreader), spreader.balance() - 2000) << "what the first table does not hold";
+    EXPECT_EQ(spreader.act("adjust-balance", JsonObject().add("balance", seatChips(spreader) + 1)), 422);
+    quitWithCardsOut(second, std::nullopt);
+    EXPECT_EQ(sitAtAnotherTable(), 403) << "nothing is left";
+
+    const Chips balance = spreader.balance();
+    for (const Chips asked : {Chips{1'000'000}, Chips{100}}) {
+        const JsonObject wish =
+            portraitDocument({.name = "Spreader"}).add("occupation", "").add("balance", asked);
+        const Answer updated = spreader.post("users", wish);
+        EXPECT_EQ(updated["balance"].asInt64(), balance) << asked;
+        EXPECT_EQ(updated["chips_at_stake"].asInt64(), balance) << asked;
+    }
+
+    const Chips before = balance + first.balance() + second.balance();
+    for (int moment = 0; moment < 100 && second.phase() != Phase::CLOSE_BANKER; ++moment) pass(1);
+    ASSERT_EQ(first.phase(), Phase::CLOSE_BANKER);
+    ASSERT_EQ(second.phase(), Phase::CLOSE_BANKER);
+    const auto won = [&](RemotePlayer& keeper, int position) {
+        return seatAt(keeper.table(), position)["amount_won"].asInt64();
+    };
+    EXPECT_EQ(spreader.balance(), balance + won(first, 1) + won(second, 1));
+    EXPECT_EQ(spreader.balance() + first.balance() + second.balance(),
+              before + won(first, 1) + won(first, 2) + won(second, 1) + won(second, 2));
 }
 
 TEST(Dealer, CanPutAnyCardOnTopOfAWholeDeck) {

@@ -138,7 +138,7 @@ TEST_F(WholeGame, WhileOthersJoinLeaveAndFallSilent) {
     ASSERT_EQ(leaver.sit(table, 2), 200);
     playUntilShown(3);
     ASSERT_EQ(sleeper.sit(table, 3), 200);
-    playUntil([&] { return leaver.phase() == Phase::SetUpCard; });
+    playUntil([&] { return leaver.phase() == Phase::SET_UP_CARD; });
     leaver.quit();
     playUntilShown(6);
     sleeper.fallSilent();
@@ -180,16 +180,25 @@ TEST_F(WholeGame, LostAnswersAndALateSettlementPayNothingTwice) {
     EXPECT_EQ(services.balanceOf(me.player_id), 100'000 + shownWins.at(me.player_id));
 }
 
-TEST_F(WholeGame, TheClientNoticesARestartAndCanSitAgain) {
+TEST_F(WholeGame, TheClientPlaysOnAcrossAKillAndAStop) {
+    using Ending = support::LocalServices::Ending;
     enterTable();
     sit(1);
-    playUntil([&] { return client.game.state == State::WAIT_BET; });
-    services.restart();
-    playUntil([&] { return client.game.state == State::WAIT_PLAYER; });
-    EXPECT_FALSE(client.userIsOnTable());
+    const TableId table = client.game.id;
+    const auto restartIn = [&](int deal, State state, Ending ending) {
+        playUntil([&] { return client.game.game_index == deal && client.game.state == state; });
+        services.restart(ending);
+        frame();
+        EXPECT_EQ(client.game.id, table);
+        EXPECT_EQ(client.game.game_index, deal);
+        EXPECT_TRUE(client.userIsOnTable());
+    };
+    restartIn(6, State::WAIT_BET, Ending::Kill);
+    restartIn(8, State::SET_UP_CARD, Ending::Stop);
+    playUntilShown(kDealsPerGame);
 
-    sit(2);
-    playUntilShown(1);
+    EXPECT_THAT(shownDeals, testing::ElementsAreArray(twelveDeals()));
+    EXPECT_EQ(services.balanceOf(me.player_id), 100'000 + shownWins.at(me.player_id));
 }
 
 }  // namespace

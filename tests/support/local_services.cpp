@@ -86,7 +86,8 @@ void LocalServices::step() {
     std::erase_if(transfers_, [](const auto& transfer) { return !transfer->complete; });
 }
 
-void LocalServices::restart() {
+void LocalServices::restart(Ending ending) {
+    if (ending == Ending::Stop) services_->stop();
     for (const auto& transfer : std::exchange(transfers_, {})) transfer->finish(noReply());
     start();
 }

@@ -62,8 +62,14 @@ public:
     /// moves of those who play along.
     void step();
 
-    /// Kills the services and starts them on the same data. Requests under way fail.
-    void restart();
+    /// How the services end before they start again.
+    enum class Ending {
+        Kill,  ///< At once, as a kill would end them.
+        Stop,  ///< Gracefully.
+    };
+
+    /// Ends the services and starts them on the same data. Requests under way fail.
+    void restart(Ending ending = Ending::Kill);
 
     StackedDealer& dealer() { return dealer_; }
     /// Where "coupons.json" goes. Ends in a separator.

@@ -46,16 +46,16 @@ std::optional<Turn> turnOf(service::UserId user, base::Json table) {
     const auto progress = static_cast<Progress>(seat["state"].asInt());
     const poker::TableScheme scheme(table["table_scheme_id"].asInt());
 
-    if (phase == Phase::WaitBet && progress == Progress::NoAction) {
+    if (phase == Phase::WAIT_BET && progress == Progress::NoAction) {
         const bool isBanker = seat["position"].asInt() == table["banker_position"].asInt();
         return Turn{"confirm-bet", JsonObject().add("bet", isBanker ? 0 : scheme.minBet)};
     }
-    if (phase == Phase::SetUpCard && progress != Progress::CardsSetUp) {
+    if (phase == Phase::SET_UP_CARD && progress != Progress::CardsSetUp) {
         poker::CardList cards = cardsOf(seat);
         poker::PokerMaster(scheme.ranking()).makeCards(cards);
         return Turn{"set-up-cards", arrangementBody(cards, poker::NaturalType::NO_NATURAL)};
     }
-    if (phase == Phase::CloseBanker) return Turn{"settle-amount"};
+    if (phase == Phase::CLOSE_BANKER) return Turn{"settle-amount"};
     return std::nullopt;
 }
 
@@ -160,9 +160,9 @@ void RemotePlayer::move(Pace pace) {
     const std::optional<Turn> turn = turnOf(id_, document.root());
     if (!turn) return;
     const auto phase = static_cast<Phase>(document["state"].asInt());
-    const double wait = phase == Phase::WaitBet     ? pace.bet
-                        : phase == Phase::SetUpCard ? pace.arrange
-                                                    : pace.settle;
+    const double wait = phase == Phase::WAIT_BET      ? pace.bet
+                        : phase == Phase::SET_UP_CARD ? pace.arrange
+                                                      : pace.settle;
     const double elapsed =
         base::now() - base::parseTimeStamp(document["state_changed_at"].asString()).value();
     if (elapsed < wait) return;

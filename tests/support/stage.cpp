@@ -12,6 +12,7 @@
 #include "engine/events/background_work.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/missing_assets.h"
+#include "game/core/languages.h"
 
 namespace support {
 namespace {
@@ -28,7 +29,8 @@ bool isNamed(std::string_view frame, std::string_view name) {
         return candidate.starts_with(name) &&
                (candidate.size() == name.size() || candidate.substr(name.size()) == "_button_off.png");
     };
-    const bool hasPrefix = frame.starts_with("e_") || frame.starts_with("s_") || frame.starts_with("c_");
+    const bool hasPrefix = std::ranges::any_of(
+        sanvoria::kLanguages, [frame](const auto& language) { return frame.starts_with(language.prefix); });
     return matches(frame) || (hasPrefix && matches(frame.substr(2)));
 }
 

@@ -1,5 +1,8 @@
 #include "tour/tour.h"
 
+#include <vector>
+
+#include "game/core/languages.h"
 #include "game/core/translation.h"
 
 namespace tour {
@@ -13,12 +16,23 @@ void Tour::shoot(const std::string& name, double settle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(In, Tour,
-                         testing::Values(Edition{"english", Language::ENGLISH, {640, 1136}},
-                                         Edition{"simplified", Language::SIMPLIFIED_CHINESE, {640, 1136}},
-                                         Edition{"traditional", Language::TRADITIONAL_CHINESE, {640, 1136}},
-                                         Edition{"tablet", Language::ENGLISH, {768, 1024}},
-                                         Edition{"tall", Language::ENGLISH, {1080, 2340}}),
+namespace {
+
+/// Every language that the game offers on the usual shape of phone, and the other shapes in the default one.
+std::vector<Edition> editions() {
+    constexpr engine::Size kPhone{640, 1136};
+    std::vector<Edition> all;
+    for (const sanvoria::OfferedLanguage& language : sanvoria::kLanguages)
+        all.push_back({std::string(language.name), language.setting, kPhone});
+    const Language shapesLanguage = sanvoria::kDefaultLanguage.setting;
+    all.push_back({"tablet", shapesLanguage, {768, 1024}});
+    all.push_back({"tall", shapesLanguage, {1080, 2340}});
+    return all;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(In, Tour, testing::ValuesIn(editions()),
                          [](const auto& edition) { return edition.param.name; });
 
 TEST_P(Tour, MessageBox) {

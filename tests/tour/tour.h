@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/online_game.h"
 
 namespace tour {
 
 struct Edition {
-    const char* name;
+    std::string name;  ///< Of the folder of its pictures.
     sanvoria::Settings::Language language;
     engine::Size screen;
 };

@@ -12,22 +12,27 @@
 namespace asset_baker {
 namespace {
 
+std::string placeIn(const PictureSources::File& file, std::ptrdiff_t offset) {
+    const auto line = 1 + std::count(file.text.begin(), file.text.begin() + offset, '\n');
+    return base::format("%s:%d", file.path, line);
+}
+
 /// Keyed by the file's name without its extension.
-std::map<std::string, pugi::xml_document> parseAll(const std::string& folder, std::string_view extension) {
+std::map<std::string, PictureSources::File> parseAll(const std::string& folder, std::string_view extension) {
     std::error_code error;
     const std::filesystem::directory_iterator files(folder, error);
     if (error) throw BakeError(base::format("cannot read %s: %s", folder, error.message()));
 
-    std::map<std::string, pugi::xml_document> documents;
-    for (const std::filesystem::path& file : files) {
-        if (file.extension() != extension) continue;
-        const std::string text = readFile(file);
-        if (const auto parsed = documents[file.stem()].load_string(text.c_str()); !parsed) {
-            const auto line = 1 + std::ranges::count(text.substr(0, parsed.offset), '\n');
-            throw BakeError(base::format("%s:%d: %s", file.string(), line, parsed.description()));
-        }
+    std::map<std::string, PictureSources::File> parsedFiles;
+    for (const std::filesystem::path& path : files) {
+        if (path.extension() != extension) continue;
+        PictureSources::File& file = parsedFiles[path.stem()];
+        file.path = path.string();
+        file.text = readFile(path);
+        if (const auto parsed = file.document.load_string(file.text.c_str()); !parsed)
+            throw BakeError(base::format("%s: %s", placeIn(file, parsed.offset), parsed.description()));
     }
-    return documents;
+    return parsedFiles;
 }
 
 struct Range {
@@ -66,8 +71,8 @@ PictureSources::PictureSources(const std::string& folder)
 
 std::vector<pugi::xml_node> PictureSources::declarations(const char* name) const {
     std::vector<pugi::xml_node> found;
-    for (const auto& [file, manifest] : manifests_) {
-        for (const pugi::xml_node element : manifest.document_element().children(name))
+    for (const auto& [stem, manifest] : manifests_) {
+        for (const pugi::xml_node element : manifest.document.document_element().children(name))
             found.push_back(element);
     }
     return found;
@@ -75,7 +80,18 @@ std::vector<pugi::xml_node> PictureSources::declarations(const char* name) const
 
 pugi::xml_node PictureSources::findTemplate(const std::string& name) const {
     if (!templates_.contains(name)) throw BakeError(base::format("there is no template \"%s\"", name));
-    return templates_.at(name).document_element();
+    return templates_.at(name).document.document_element();
+}
+
+std::string PictureSources::placeOf(pugi::xml_node element) const {
+    const std::ptrdiff_t offset = element.offset_debug();
+    for (const auto* files : {&manifests_, &templates_}) {
+        for (const auto& [stem, file] : *files) {
+            if (element.root() == file.document && offset >= 0 && offset <= std::ssize(file.text))
+                return placeIn(file, offset);
+        }
+    }
+    return "(no file)";
 }
 
 void PictureSources::addList(pugi::xml_node list) {

@@ -25,6 +25,8 @@ public:
     const Values& sharedValues() const { return shared_; }
     /// The root element of a template; its attributes are the template's default values.
     pugi::xml_node findTemplate(const std::string& name) const;
+    /// Where an element of a manifest or a template is written, as "path:line", for whoever edits it.
+    std::string placeOf(pugi::xml_node element) const;
 
     /// The rows of a declared list, each with the list's own values.
     const std::vector<Values>& list(const std::string& id) const;
@@ -33,12 +35,19 @@ public:
     /// multiply.
     std::vector<Values> repetitions(pugi::xml_node element, const Values& values) const;
 
+    /// A parsed file, with its text, in which its elements know their offsets.
+    struct File {
+        std::string path;
+        std::string text;
+        pugi::xml_document document;
+    };
+
 private:
     void addList(pugi::xml_node list);
     std::vector<Values> rowsOf(const std::string& term) const;
 
-    std::map<std::string, pugi::xml_document> manifests_;
-    std::map<std::string, pugi::xml_document> templates_;
+    std::map<std::string, File> manifests_;
+    std::map<std::string, File> templates_;
     std::map<std::string, std::vector<Values>> lists_;
     Values shared_;
 };

@@ -43,16 +43,23 @@ int countPlaceholders(const std::string& key, std::string_view text) {
     return count;
 }
 
+/// Names every difference at once, since a new language's file lacks many texts.
 void requireSameKeysAndPlaceholders(const Table& table, const Table& first, const std::string& firstName) {
+    std::string faults;
+    const auto note = [&faults](const std::string& key, const std::string& reason) {
+        faults += (faults.empty() ? "\"" : "\n\"") + key + "\" " + reason;
+    };
     for (const auto& [key, text] : first) {
-        if (!table.contains(key)) reject(key, "is missing");
+        if (!table.contains(key)) note(key, "is missing");
     }
     for (const auto& [key, text] : table) {
-        if (!first.contains(key)) reject(key, "is not a key of " + firstName);
-        if (countPlaceholders(key, text) != countPlaceholders(key, first.at(key))) {
-            reject(key, "has other placeholders than in " + firstName);
+        if (!first.contains(key)) {
+            note(key, "is not a key of " + firstName);
+        } else if (countPlaceholders(key, text) != countPlaceholders(key, first.at(key))) {
+            note(key, "has other placeholders than in " + firstName);
         }
     }
+    if (!faults.empty()) throw BakeError(faults);
 }
 
 /// The first box holds every text that no other claims.

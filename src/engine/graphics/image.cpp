@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/files.h"
+#include "engine/graphics/png_reader.h"
 
 namespace engine {
 namespace {
@@ -19,21 +20,6 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     for (const char byte : bytes.substr(offset, length))
         number = number << 8 | static_cast<std::uint8_t>(byte);
     return number;
-}
-
-/// SDL_image does not notice the end of a PNG that is cut short, and can read its last chunk for ever.
-bool isWholePng(std::string_view bytes) {
-    constexpr std::size_t kChunkFrame = 12;  // Length, name and checksum.
-    for (std::uint64_t offset = 8; offset + kChunkFrame <= bytes.size();
-         offset += kChunkFrame + bigEndian(bytes, offset, 4)) {
-        if (bytes.substr(offset + 4, 4) == "IEND") return true;
-    }
-    return false;
-}
-
-std::uint64_t pixelsOfPng(std::string_view bytes) {
-    if (!isWholePng(bytes) || bytes.substr(12, 4) != "IHDR") return 0;
-    return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
 }
 
 /// Walks the segments up to the frame header.
@@ -51,30 +37,30 @@ std::uint64_t pixelsOfJpeg(std::string_view bytes) {
     return 0;
 }
 
+/// SDL_image reads JPEG; a JPEG's header tells its size before any pixel is decoded.
+std::optional<Image> readJpeg(std::string_view bytes, std::uint64_t mostPixels) {
+    const std::uint64_t pixels = pixelsOfJpeg(bytes);
+    if (pixels == 0 || pixels > mostPixels) return std::nullopt;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return std::nullopt;
+    Surface surface(IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return std::nullopt;
+    // Rows of four-byte pixels have no padding.
+    const auto* rgba = static_cast<const std::uint8_t*>(surface->pixels);
+    return Image{surface->w, surface->h, {rgba, rgba + std::ptrdiff_t{surface->pitch} * surface->h}};
+}
+
 struct Format {
     std::string_view signature;
-    std::uint64_t (*claimedPixels)(std::string_view bytes);
-    SDL_Surface* (*decode)(SDL_RWops* source);
+    std::optional<Image> (*decode)(std::string_view bytes, std::uint64_t mostPixels);
 };
 
 constexpr Format kFormats[] = {
-    {"\x89PNG\r\n\x1A\n", pixelsOfPng, IMG_LoadPNG_RW},
-    {"\xFF\xD8", pixelsOfJpeg, IMG_LoadJPG_RW},
+    {"\x89PNG\r\n\x1A\n", readPng},
+    {"\xFF\xD8", readJpeg},
 };
-
-Surface decodeSurface(std::string_view bytes, std::uint64_t mostPixels) {
-    for (const Format& format : kFormats) {
-        if (!bytes.starts_with(format.signature)) continue;
-        const std::uint64_t pixels = format.claimedPixels(bytes);
-        if (pixels == 0 || pixels > mostPixels) break;
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (!source) break;
-        Surface surface(format.decode(source));
-        SDL_RWclose(source);
-        return surface;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -85,12 +71,10 @@ Image Image::filled(int width, int height, std::uint8_t value) {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes, std::uint64_t mostPixels) {
-    Surface surface = decodeSurface(bytes, mostPixels);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return std::nullopt;
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    return Image{surface->w, surface->h, {pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h}};
+    for (const Format& format : kFormats) {
+        if (bytes.starts_with(format.signature)) return format.decode(bytes, mostPixels);
+    }
+    return std::nullopt;
 }
 
 std::optional<Image> loadImage(const std::string& path) {

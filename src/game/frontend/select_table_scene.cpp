@@ -14,7 +14,6 @@ namespace sanvoria {
 namespace {
 
 constexpr int kCityCount = poker::TableScheme::kCityCount;
-constexpr int kCitiesPerPage = 3;
 
 /// Where the table choice's parts stand, from the centre of what the screen shows.
 constexpr struct TableChoiceLayout {

@@ -9,6 +9,8 @@ namespace sanvoria {
 /// The table choice: the cities, three to a page, each with a button that lists its running games.
 class SelectTableScene : public MenuScreen {
 public:
+    static constexpr int kCitiesPerPage = 3;
+
     static std::shared_ptr<engine::Node> createScene() { return std::make_shared<SelectTableScene>(); }
 
     SelectTableScene();

@@ -14,24 +14,7 @@ namespace sanvoria {
 /// One table as the game service reports it. Members that the service sends carry the names of its keys.
 struct ChinesePokerGame {
     /// The service may send other values, which are kept and make nothing happen.
-    enum class State : std::int32_t {
-        UNDEFINED = 0,
-        WAIT_START = 1,
-        START = 2,
-        WAIT_PLAYER = 3,
-        WAIT_OTHER_PLAYERS = 4,
-        SHUFFLE = 5,
-        WAIT_BET = 6,
-        SET_UP_CARD = 7,
-        CLOSE_BANKER = 8,
-        OPEN_BANKER = 9,
-        OPEN_PLAYER = 10,
-        COMPARE = 11,
-        SHOW_RESULT = 12,
-        SETTLE_AMOUNT = 13,
-        GAME_OVER = 14,
-        WAIT_ALL_SETTLE = 15,
-    };
+    using State = poker::TableState;
 
     static constexpr int kSeats = poker::kSeatCount;
 

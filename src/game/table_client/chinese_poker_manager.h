@@ -16,6 +16,7 @@
 #include "game/core/web_request.h"
 #include "game/table_client/chinese_poker_game.h"
 #include "game/table_client/table_events.h"
+#include "game/table_client/timed_phases.h"
 
 namespace sanvoria {
 
@@ -232,10 +233,6 @@ public:
     float secondsInState = 0;
 
 private:
-    struct TimedPhase;
-    static const TimedPhase kBettingPhase;
-    static const TimedPhase kArrangingPhase;
-
     /// `idle` is the number of seconds since `lastActivityTime`.
     using StateHandler = void (ChinesePokerManager::*)(float idle);
 

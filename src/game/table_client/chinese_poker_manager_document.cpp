@@ -1,5 +1,6 @@
 // The table document: the service's description of one table, which answers an entry and every poll.
 
+#include <algorithm>
 #include <utility>
 
 #include "base/json.h"
@@ -7,17 +8,26 @@
 #include "game/table_client/chinese_poker_manager.h"
 #include "game/web/user_document.h"
 #include "game/web/web_player_manager.h"
+#include "rules/card.h"
 
 namespace sanvoria {
 namespace {
 
 template <class T>
-std::vector<T> readNumbers(base::Json array) {
+std::vector<T> readNumbers(base::Json array, std::int32_t fallback = 0) {
     std::vector<T> numbers(array.size());
     for (std::size_t index = 0; index < numbers.size(); ++index) {
-        numbers[index] = static_cast<T>(array.at(index).asInt());
+        numbers[index] = static_cast<T>(array.at(index).asInt(fallback));
     }
     return numbers;
+}
+
+/// A list that holds anything but codes of the deck is damaged, and shows no cards: the rules would read any
+/// other code as a plausible card.
+std::vector<poker::CardCode> readCards(base::Json array) {
+    std::vector<poker::CardCode> cards = readNumbers<poker::CardCode>(array, /*fallback=*/-1);
+    if (!std::ranges::all_of(cards, poker::isCardCode)) cards.clear();
+    return cards;
 }
 
 /// A position that is no 32-bit integer names no seat, rather than the first.
@@ -45,7 +55,7 @@ ChinesePokerPlayerSession readSeat(base::Json entry) {
     seat.buy_in = entry["buy_in"].asInt64();
     seat.waitingUserName = entry["waiting_user"]["name"].asString();
     seat.waitingUserID = entry["waiting_user"]["id"].asInt();
-    seat.cards = readNumbers<int>(entry["cards"]);
+    seat.cards = readCards(entry["cards"]);
     seat.scores = readNumbers<int>(entry["scores"]);
     seat.hands = readNumbers<poker::PokerHand>(entry["hands"]);
     return seat;

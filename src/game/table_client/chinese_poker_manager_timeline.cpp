@@ -8,7 +8,7 @@
 #include "base/clock.h"
 #include "game/core/utils.h"
 #include "game/table_client/chinese_poker_manager.h"
-#include "rules/house_rules.h"
+#include "game/table_client/timed_phases.h"
 
 namespace sanvoria {
 namespace {
@@ -31,30 +31,6 @@ constexpr std::array kScoredSteps{State::CLOSE_BANKER, State::OPEN_BANKER, State
                                   State::SHOW_RESULT};
 
 }  // namespace
-
-/// A phase that the service times, and that ends early once every seat has done its part. The service and
-/// other clients are used to these numbers, so they stay fixed; `follows` checks them against the phase's
-/// length in the house rules, which the countdowns and the service derive from.
-struct ChinesePokerManager::TimedPhase {
-    Seat::State done;   ///< The state of a seat that has done its part.
-    float quietFor;     ///< Nothing is asked in the first seconds of the phase.
-    float overAfter;    ///< By now the service's time for the phase has run out.
-    int timeout;        ///< How long the service may hold the long-poll of a seated user.
-    bool showsChanges;  ///< Whether changes within the phase are fetched and announced.
-
-    /// The long-poll ends when the phase is taken to be over, which is after the user's own countdown and
-    /// before the service stops waiting for the late.
-    [[nodiscard]] constexpr bool follows(poker::TimedTurn turn) const {
-        return quietFor + static_cast<float>(timeout) == overAfter &&
-               overAfter > static_cast<float>(turn.seconds) &&
-               overAfter < static_cast<float>(turn.servedSeconds());
-    }
-};
-
-constexpr ChinesePokerManager::TimedPhase ChinesePokerManager::kBettingPhase{
-    .done = Seat::State::BET_CONFIRMED, .quietFor = 5, .overAfter = 32, .timeout = 27, .showsChanges = true};
-constexpr ChinesePokerManager::TimedPhase ChinesePokerManager::kArrangingPhase{
-    .done = Seat::State::CARDS_SET_UP, .quietFor = 20, .overAfter = 62, .timeout = 42, .showsChanges = false};
 
 void ChinesePokerManager::setUpCallbacks() {
     stateHandlers_ = {
@@ -114,12 +90,10 @@ void ChinesePokerManager::onShuffle(float idle) {
 }
 
 void ChinesePokerManager::onWaitBet(float idle) {
-    static_assert(kBettingPhase.follows(poker::kBetting));
     follow(idle, kBettingPhase);
 }
 
 void ChinesePokerManager::onSetUpCard(float idle) {
-    static_assert(kArrangingPhase.follows(poker::kArranging));
     follow(idle, kArrangingPhase);
 }
 

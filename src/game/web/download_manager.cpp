@@ -21,7 +21,8 @@ bool isPicture(std::string_view bytes) {
 /// Off the main thread: a stranger's small file can take long to read.
 bool storePicture(std::string_view bytes, const std::string& path, InterlaceChoice& interlacing) {
     if (isPicture(bytes)) return base::writeFileAtomically(path, bytes);
-    const std::optional<std::string> png = pngFromGif(bytes, interlacing);
+    const std::optional<std::string> png =
+        pngFromGif(bytes, interlacing, static_cast<std::int64_t>(engine::kMostPicturePixels));
     return png && isPicture(*png) && base::writeFileAtomically(path, *png);
 }
 
@@ -36,12 +37,13 @@ void DownloadManager::downloadAvatar(const std::string& url, const std::string& 
     client.sendImmediate({.method = engine::HttpMethod::Get, .url = url},
                          [this, fileName](const engine::HttpResponse& response) {
                              if (!response.isOk()) return finish(fileName, false);
+                             // Two downloads of one file are stored in turn, never both at once.
+                             const std::string path = picturePath(fileName);
                              storing_[fileName] = engine::BackgroundWork::getInstance().run<bool>(
-                                 [bytes = response.body, path = picturePath(fileName),
-                                  interlacing = InterlaceChoice::ofProcess()] {
+                                 [bytes = response.body, path, interlacing = InterlaceChoice::ofProcess()] {
                                      return storePicture(bytes, path, *interlacing);
                                  },
-                                 [this, fileName](bool stored) { finish(fileName, stored); });
+                                 [this, fileName](bool stored) { finish(fileName, stored); }, path);
                          });
 }
 

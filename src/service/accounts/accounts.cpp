@@ -69,9 +69,9 @@ void Accounts::retire(UserId id) {
     changed_.push_back(id);
 }
 
-void Accounts::removeRetired() {
-    database_.run("DELETE FROM users WHERE retired");
-    retiring_.clear();
+void Accounts::resumeRetirements() {
+    for (const UserId id : database_.all("SELECT id FROM users WHERE retired", {}, &Row::int32))
+        retiring_.insert(id);
 }
 
 void Accounts::update(UserId id, const User& wish, Chips atStake) {

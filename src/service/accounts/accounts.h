@@ -38,8 +38,8 @@ public:
     void retire(UserId id);
     /// Those retired and not yet removed.
     std::vector<UserId> retiring() const { return {retiring_.begin(), retiring_.end()}; }
-    /// Removes every retired account, once no deal can be under way.
-    void removeRetired();
+    /// Takes up the retirements that an earlier start began, whose accounts may still hold cards.
+    void resumeRetirements();
 
     /// Takes the portrait and the occupation from `wish`. The balance follows it down, though never below
     /// `atStake`, but up only as far as `kFreeChips`.

@@ -68,10 +68,11 @@ void AccountApi::addRoutes(Router& router) {
 
     router.query("users/#", Members, [this](const Call& call) { return show(call.pathId, call.caller); });
     router.query("users/robot", Members, [this](const Call& call) { return show(kRobotId, call.caller); });
-    // What the caller's seats may lose stays his until the deal is scored, and the answer says how much.
+    // What the caller's seats may lose stays his until the deal is scored, and the answer says how much. That
+    // floor keeps a balance from going down, never brings it up.
     router.query("users", Members, [this](const Call& call) {
         const Chips atStake = room_.chipsAtStake(call.caller);
-        accounts_.update(call.caller, readWish(call), atStake);
+        accounts_.update(call.caller, readWish(call), std::min(atStake, accounts_.get(call.caller).balance));
         base::JsonObject user = show(call.caller, call.caller);
         if (atStake > 0) user.add("chips_at_stake", atStake);
         return user;

@@ -11,18 +11,6 @@ namespace {
 constexpr std::string_view kRoot = "/api/v1/";
 constexpr std::string_view kBearer = "Bearer ";
 
-/// For the exception in flight. Anything but a refusal is the service's own trouble, such as a full disk.
-Response failure() {
-    try {
-        throw;
-    } catch (const Refusal& refusal) {
-        return Response::to(refusal);
-    } catch (const std::exception& error) {
-        base::logErrorOnce("service", error.what());
-        return {500, R"({"error":"the service is in trouble"})"};
-    }
-}
-
 /// Turns ".../users/12" into ".../users/#", and gives the 12.
 std::int32_t takePathId(std::string& target) {
     const std::size_t start = target.rfind('/') + 1;
@@ -36,12 +24,23 @@ std::int32_t takePathId(std::string& target) {
 
 }  // namespace
 
+Response answerToFailure() {
+    try {
+        throw;
+    } catch (const Refusal& refusal) {
+        return Response::to(refusal);
+    } catch (const std::exception& error) {
+        base::logErrorOnce("service", error.what());
+        return {500, R"({"error":"the service is in trouble"})"};
+    }
+}
+
 void replyWith(const Reply& reply, const std::function<base::JsonText()>& answer) {
     Response response;
     try {
         response.body = answer().text();
     } catch (const std::exception&) {
-        response = failure();
+        response = answerToFailure();
     }
     reply(std::move(response));
 }
@@ -82,7 +81,7 @@ void Router::handle(const Request& request, const Reply& reply) const {
             logRefusal(request.peer, std::string("403, ") + refusal.what());
         reply(Response::to(refusal));
     } catch (const std::exception&) {
-        reply(failure());
+        reply(answerToFailure());
     }
 }
 

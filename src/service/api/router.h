@@ -22,6 +22,10 @@ struct Call : Arguments {
 
 enum class Access { Anyone, Members };
 
+/// For the exception in flight: its refusal, or else the service's own trouble, such as a full disk, which
+/// is logged.
+Response answerToFailure();
+
 /// Replies with what `answer` makes, or with the error that it throws.
 void replyWith(const Reply& reply, const std::function<base::JsonText()>& answer);
 

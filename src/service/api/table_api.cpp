@@ -25,6 +25,7 @@ std::string gamePath(std::string_view name) {
 std::vector<TableId> exceptedTables(const Call& call) {
     std::vector<TableId> ids;
     if (call.has("except_game_ids")) ids = call.int32s("except_game_ids");
+    require(ids.size() <= kMostExceptedTables, Fault::Invalid, "except_game_ids: too many");
     if (call.has("except_game_id")) ids.push_back(call.int32("except_game_id"));
     return ids;
 }
@@ -66,7 +67,7 @@ void TableApi::addLobbyRoutes(Router& router) {
         if (id == 0) {
             // Within the process itself there is no address, and no limit either.
             openings_.admitOrRefuse(call.peer.empty() ? "" : std::to_string(call.caller), "new tables");
-            id = room_.open(scheme, excepted);
+            id = room_.open(scheme);
         }
         return base::JsonObject().add("game_id", id);
     });

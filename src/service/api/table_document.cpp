@@ -24,7 +24,7 @@ base::JsonText waitingDocument(const std::optional<User>& user) {
 base::JsonObject seatDocument(const Table& table, int position, UserId viewer) {
     const Seat& seat = table.shownSeats()[position];
     const Hand& hand = seat.hand;
-    const bool isScored = table.phase() == Phase::CloseBanker;
+    const bool isScored = table.phase() == Phase::CLOSE_BANKER;
     const Arrangement shown = isScored || seat.user.id == viewer ? hand.arrangement : Arrangement{};
     return base::JsonObject()
         .add("position", position)

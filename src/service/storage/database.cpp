@@ -54,13 +54,18 @@ void Database::runScript(Sql statements) {
 }
 
 void Database::transaction(const std::function<void()>& work) {
-    run("BEGIN IMMEDIATE");
+    const bool isOutermost = openTransactions_ == 0;
+    run(isOutermost ? Sql("BEGIN IMMEDIATE") : Sql("SAVEPOINT part"));
+    ++openTransactions_;
     try {
         work();
-        run("COMMIT");
+        run(isOutermost ? Sql("COMMIT") : Sql("RELEASE part"));
+        --openTransactions_;
     } catch (...) {
+        --openTransactions_;
         // Some failures have rolled back already, so this one's result says nothing.
-        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        const char* undo = isOutermost ? "ROLLBACK" : "ROLLBACK TO part; RELEASE part";
+        sqlite3_exec(connection_.get(), undo, nullptr, nullptr, nullptr);
         throw;
     }
 }

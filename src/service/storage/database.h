@@ -53,7 +53,8 @@ public:
     std::int64_t insert(Sql sql, Parameters parameters);
     void runScript(Sql statements);
 
-    /// Keeps everything that `work` changes or, when it throws, nothing.
+    /// Keeps everything that `work` changes or, when it throws, nothing. Within another transaction it is a
+    /// part of that one: kept only if that one is.
     void transaction(const std::function<void()>& work);
 
     /// What `read` makes of each row.
@@ -83,6 +84,7 @@ private:
 
     std::string path_;
     std::unique_ptr<sqlite3, Close> connection_;
+    int openTransactions_ = 0;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> statements_;
 };
 

@@ -90,6 +90,11 @@ constexpr Sql kMigrations[] = {R"sql(
     CREATE TABLE table_numbering (last_id INTEGER NOT NULL);
     INSERT INTO table_numbering SELECT COALESCE(MAX(id), 0) FROM card_tables;
     PRAGMA user_version = 3;
+)sql",
+                               R"sql(
+    -- The seats and the deal under way, as the table wrote them down at its last change; empty for none.
+    ALTER TABLE card_tables ADD COLUMN play TEXT NOT NULL DEFAULT '';
+    PRAGMA user_version = 4;
 )sql"};
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "service/refusal.h"
+#include "service/tables/table_record.h"
 
 namespace service {
 namespace {
@@ -30,13 +32,17 @@ private:
 CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
     : database_(database), accounts_(accounts), dealer_(dealer) {
     const auto known =
-        database_.all("SELECT id, scheme_id, stamped_until FROM card_tables", {}, [](Row& row) {
-            return std::tuple{row.int32(), row.int32(), row.int64()};
+        database_.all("SELECT id, scheme_id, stamped_until, play FROM card_tables", {}, [](Row& row) {
+            return std::tuple{row.int32(), row.int32(), row.int64(), row.text()};
         });
-    // Those who were there may come back to them for a while.
-    for (const auto& [id, schemeId, stampedUntil] : known) add(id, schemeId, stampedUntil);
-    lastId_ = database_.first("SELECT last_id FROM table_numbering", {}, &Row::int32).value();
-    accounts_.removeRetired();  // No deal outlives the process, so what they had at stake is free.
+    // Those who were there may come back to an empty one for a while; the others play on.
+    for (const auto& [id, schemeId, stampedUntil, play] : known) add(id, schemeId, stampedUntil, play);
+    // A number outside the ids, which only an old release could have written, leaves none to give out.
+    const std::int64_t lastId =
+        database_.first("SELECT last_id FROM table_numbering", {}, &Row::int64).value();
+    const bool isAnId = lastId >= 0 && lastId <= std::numeric_limits<TableId>::max();
+    lastId_ = isAnId ? static_cast<TableId>(lastId) : std::numeric_limits<TableId>::max();
+    accounts_.resumeRetirements();  // Each goes once the cards that it holds are scored.
 }
 
 Table& CardRoom::table(TableId id) {
@@ -97,16 +103,19 @@ TableId CardRoom::choose(UserId user, int schemeId, const std::vector<TableId>& 
     return 0;
 }
 
-TableId CardRoom::open(int schemeId, const std::vector<TableId>& excepted) {
-    const Avoided avoided(excepted);
-    TableId id = lastId_ + 1;
-    while (avoided.contains(id)) ++id;
+TableId CardRoom::open(int schemeId) {
+    if (lastId_ == std::numeric_limits<TableId>::max()) {
+        base::logErrorOnce("service", "every table id has been given out: no new table can be opened");
+        throw Refusal(Fault::Unavailable, "no new table can be opened");
+    }
+    const TableId id = lastId_ + 1;
     database_.transaction([&] {
-        database_.run("INSERT INTO card_tables VALUES (?, ?, 0)", {id, schemeId});
+        database_.run("INSERT INTO card_tables (id, scheme_id, stamped_until) VALUES (?, ?, 0)",
+                      {id, schemeId});
         database_.run("UPDATE table_numbering SET last_id = ?", {id});
     });
     lastId_ = id;
-    add(id, schemeId, 0);
+    add(id, schemeId, 0, {});
     return id;
 }
 
@@ -173,13 +182,47 @@ void CardRoom::reserveStamp(const Table& table) {
     reserved = until;
 }
 
-void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil) {
+void CardRoom::writeDown(double now) {
+    for (const TableId id : inPlay_) save(tables_.at(id), now);
+}
+
+void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil, std::string_view play) {
     const auto pay = [this](const std::vector<Payment>& payments) { accounts_.pay(payments); };
-    tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, stampedUntil);
+    const auto heldElsewhere = [this, id](UserId user) {
+        Chips held = 0;
+        for (const Table* other : placesOf(user)) {
+            if (other->id() != id) held += other->chipsAtStake(user);
+        }
+        return held;
+    };
+    Table& table =
+        tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, heldElsewhere, stampedUntil)
+            .first->second;
     stampedUntil_[id] = stampedUntil;
-    idle_.emplace(schemeId, id);
-    keep(id, base::now());
-    schedule(id, keptUntil_[id]);
+    const double now = base::now();
+    if (!play.empty()) {
+        const std::optional<Table::Record> record = readRecord(play);
+        if (record) {
+            table.resume(*record, now);
+        } else {
+            base::logError("service",
+                           "table " + std::to_string(id) + ": its record is damaged; it starts empty");
+        }
+    }
+    index(table);
+    keep(id, now);
+    if (table.isIdle()) {
+        idle_.emplace(schemeId, id);
+        schedule(id, keptUntil_[id]);
+    } else {
+        inPlay_.insert(id);
+        schedule(id, table.deadline());
+    }
+}
+
+void CardRoom::save(const Table& table, double now) {
+    database_.run("UPDATE card_tables SET play = ? WHERE id = ?",
+                  {writeRecord(table.record(now)), table.id()});
 }
 
 /// An idle table is looked over again when its time is up, and goes unless it has been kept longer.
@@ -200,6 +243,7 @@ void CardRoom::visit(TableId id, double now) {
     visited_.insert(id);
     try {
         table.advance(now);
+        save(table, now);
     } catch (const std::exception& error) {
         base::logErrorOnce("service", error.what());  // It tries again at the next tick; the others play on.
         schedule(id, now);

@@ -13,8 +13,9 @@
 
 namespace service {
 
-/// All the tables, kept in step with the clock and the accounts. Only a table's id and scheme outlive the
-/// process; who sits where and a deal in progress do not.
+/// All the tables, kept in step with the clock and the accounts. A table is written down whenever it has
+/// changed, within the database transaction of whoever changed it, so a new start takes up every game where
+/// it stood: who sits where, the bets, the cards and the deal.
 ///
 /// A request costs the same however many tables there are: the clock visits a table only when its phase
 /// runs out or something has happened there, and the people are indexed by the tables they sit at. A table
@@ -44,8 +45,9 @@ public:
     /// Of that scheme and not `excepted`: the user's own table, else one with people and room, else an
     /// empty one, which is kept for a while; 0 when there is none.
     TableId choose(UserId user, int schemeId, const std::vector<TableId>& excepted);
-    /// A new empty table of that scheme, whose id is not `excepted`.
-    TableId open(int schemeId, const std::vector<TableId>& excepted);
+    /// A new empty table of that scheme, whose id is higher than any before, and so unknown to everyone.
+    /// Refuses when every id has been given out.
+    TableId open(int schemeId);
 
     /// Seats the user, who thereby quits any other table.
     void sit(UserId user, TableId id, int position);
@@ -69,6 +71,10 @@ public:
     /// a restart, where a client would take the emptied table for the one it already has.
     void reserveStamp(const Table& table);
 
+    /// For a graceful end: writes down how long each phase has left, as a new start gives it back. Without
+    /// it a phase gets back what it had at its table's last change.
+    void writeDown(double now);
+
 private:
     struct Watch {
         TableId table;
@@ -83,7 +89,9 @@ private:
     /// The earliest first.
     using Agenda = std::priority_queue<Due, std::vector<Due>, std::greater<>>;
 
-    void add(TableId id, int schemeId, std::int64_t stampedUntil);
+    /// Resumes the game of `play`, a table's record, unless it is empty.
+    void add(TableId id, int schemeId, std::int64_t stampedUntil, std::string_view play);
+    void save(const Table& table, double now);
     void keep(TableId id, double until);
     /// Marks the table for the next visit, and notes who is there now.
     void touch(TableId id);

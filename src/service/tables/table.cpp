@@ -1,6 +1,7 @@
 #include "service/tables/table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -22,6 +23,19 @@ constexpr double kRestSeconds = 20;
 /// A robot bets up to this many times the minimum.
 constexpr unsigned kBoldestRobotBet = 4;
 
+double secondsOf(Phase phase) {
+    switch (phase) {
+        case Phase::WAIT_PLAYER: break;
+        case Phase::SHUFFLE: return kShuffleSeconds;
+        case Phase::WAIT_BET: return kBettingSeconds;
+        case Phase::SET_UP_CARD: return kArrangingSeconds;
+        case Phase::CLOSE_BANKER: return kSettlingSeconds;
+        case Phase::WAIT_OTHER_PLAYERS: return kRestSeconds;
+        default: break;  // The client's own steps, which a table never enters.
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
 std::int64_t stampAfter(std::int64_t stamp) {
     return std::max(stamp + 1, nowInWholeSeconds());
 }
@@ -33,9 +47,15 @@ void confirmBet(Hand& hand, Chips amount) {
 
 }  // namespace
 
-Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, std::int64_t earlierStamps)
-    : id_(id), scheme_(scheme), dealer_(dealer), pay_(std::move(pay)), updatedAt_(earlierStamps) {
-    enter(Phase::WaitPlayer);
+Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, HeldElsewhere heldElsewhere,
+             std::int64_t earlierStamps)
+    : id_(id),
+      scheme_(scheme),
+      dealer_(dealer),
+      pay_(std::move(pay)),
+      heldElsewhere_(std::move(heldElsewhere)),
+      updatedAt_(earlierStamps) {
+    enter(Phase::WAIT_PLAYER);
 }
 
 void Table::bet(UserId user, Chips amount) {
@@ -44,7 +64,7 @@ void Table::bet(UserId user, Chips amount) {
         require(amount == seat.hand.bet, Fault::Conflict, "another bet stands");
         return;
     }
-    require(phase_ == Phase::WaitBet, Fault::Conflict, "no bets are being taken");
+    require(phase_ == Phase::WAIT_BET, Fault::Conflict, "no bets are being taken");
     const Chips least = leastBet(seat);
     const Chips most = least == 0 ? 0 : std::min(scheme_.maxBet, seat.chips);
     require(amount >= least && amount <= most, Fault::Invalid, "the bet is outside the stakes or the chips");
@@ -57,7 +77,7 @@ void Table::bet(UserId user, Chips amount) {
 void Table::arrange(UserId user, const Arrangement& arrangement) {
     Seat& seat = seatOf(user);
     Hand& hand = seat.hand;
-    const bool isAwaited = phase_ == Phase::SetUpCard && hand.progress != Progress::CardsSetUp;
+    const bool isAwaited = phase_ == Phase::SET_UP_CARD && hand.progress != Progress::CardsSetUp;
     const bool isAsDealt = std::ranges::is_permutation(arrangement.cards, hand.arrangement.cards);
     if (!(isAwaited && isAsDealt) && arrangement == seat.lastAccepted) return;
 
@@ -75,7 +95,7 @@ void Table::arrange(UserId user, const Arrangement& arrangement) {
 
 void Table::settle(UserId user) {
     Seat* seat = findSeat(user);
-    if (!seat || phase_ != Phase::CloseBanker) return;
+    if (!seat || phase_ != Phase::CLOSE_BANKER) return;
     seat->hand.settled = true;
     seat->hand.heardFrom = true;
 }
@@ -85,19 +105,32 @@ void Table::advance(double now) {
 }
 
 double Table::deadline() const {
-    switch (phase_) {
-        case Phase::WaitPlayer: return std::numeric_limits<double>::infinity();
-        case Phase::Shuffle: return phaseBeganAt_ + kShuffleSeconds;
-        case Phase::WaitBet: return phaseBeganAt_ + kBettingSeconds;
-        case Phase::SetUpCard: return phaseBeganAt_ + kArrangingSeconds;
-        case Phase::CloseBanker: return phaseBeganAt_ + kSettlingSeconds;
-        case Phase::WaitOtherPlayers: return phaseBeganAt_ + kRestSeconds;
-    }
-    return phaseBeganAt_;
+    return phaseBeganAt_ + secondsOf(phase_);
+}
+
+Table::Record Table::record(double now) const {
+    const double left = deadline() - now;
+    return {.phase = phase_,
+            .dealIndex = dealIndex_,
+            .secondsLeft = std::isfinite(left) ? std::max(left, 0.0) : 0,
+            .updatedAt = updatedAt_,
+            .seats = seats_,
+            .scoredSeats = scoredSeats_};
+}
+
+void Table::resume(const Record& record, double now) {
+    phase_ = record.phase;
+    dealIndex_ = record.dealIndex;
+    seats_ = record.seats;
+    scoredSeats_ = record.scoredSeats;
+    updatedAt_ = stampAfter(std::max(updatedAt_, record.updatedAt));
+    const double length = secondsOf(phase_);
+    const double left = std::clamp(record.secondsLeft, std::min(kLeastSecondsResumed, length), length);
+    phaseBeganAt_ = std::isfinite(length) ? now + left - length : now;
 }
 
 bool Table::isIdle() const {
-    return phase_ == Phase::WaitPlayer && !hasPeople();
+    return phase_ == Phase::WAIT_PLAYER && !hasPeople();
 }
 
 bool Table::phaseIsOver(double now) const {
@@ -108,44 +141,46 @@ bool Table::phaseIsOver(double now) const {
     const auto isSettling = [](const Seat& seat) { return seat.isAttended() && !seat.hand.settled; };
 
     switch (phase_) {
-        case Phase::WaitPlayer: return hasPeople();
-        case Phase::Shuffle:
-        case Phase::WaitOtherPlayers: return !hasPeople();
-        case Phase::WaitBet: return allHave(Progress::BetConfirmed);
-        case Phase::SetUpCard: return allHave(Progress::CardsSetUp);
-        case Phase::CloseBanker: return std::ranges::none_of(seats_, isSettling);
+        case Phase::WAIT_PLAYER: return hasPeople();
+        case Phase::SHUFFLE:
+        case Phase::WAIT_OTHER_PLAYERS: return !hasPeople();
+        case Phase::WAIT_BET: return allHave(Progress::BetConfirmed);
+        case Phase::SET_UP_CARD: return allHave(Progress::CardsSetUp);
+        case Phase::CLOSE_BANKER: return std::ranges::none_of(seats_, isSettling);
+        default: break;
     }
     return false;
 }
 
 void Table::beginNextPhase() {
     switch (phase_) {
-        case Phase::WaitPlayer:
-        case Phase::WaitOtherPlayers: return beginDeal(0);
-        case Phase::Shuffle: return beginBetting();
-        case Phase::WaitBet: return dealCards();
-        case Phase::SetUpCard: return score();
-        case Phase::CloseBanker:
+        case Phase::WAIT_PLAYER:
+        case Phase::WAIT_OTHER_PLAYERS: return beginDeal(0);
+        case Phase::SHUFFLE: return beginBetting();
+        case Phase::WAIT_BET: return dealCards();
+        case Phase::SET_UP_CARD: return score();
+        case Phase::CLOSE_BANKER:
             dismissAbsent();
             return dealIndex_ + 1 < kDealsPerGame ? beginDeal(dealIndex_ + 1) : beginRest();
+        default: return;
     }
 }
 
 void Table::beginDeal(int index) {
     dealIndex_ = index;
     prepareSeats();
-    if (hasPeople()) return enter(Phase::Shuffle);
+    if (hasPeople()) return enter(Phase::SHUFFLE);
 
     seats_ = {};
     dealIndex_ = 0;
-    enter(Phase::WaitPlayer);
+    enter(Phase::WAIT_PLAYER);
 }
 
 void Table::beginBetting() {
     for (Seat& seat : seats_) {
         if (seat.isRobot()) betForRobot(seat);
     }
-    enter(Phase::WaitBet);
+    enter(Phase::WAIT_BET);
 }
 
 void Table::dealCards() {
@@ -157,7 +192,7 @@ void Table::dealCards() {
         next += poker::kArrangementSize;
         if (seat.isRobot()) arrangeForAbsent(seat);
     }
-    enter(Phase::SetUpCard);
+    enter(Phase::SET_UP_CARD);
 }
 
 void Table::score() {
@@ -177,12 +212,12 @@ void Table::score() {
         seat.chips = base::addChips(seat.chips, seat.hand.won);
         if (seat.isPerson()) seat.user.balance = base::addChips(seat.user.balance, seat.hand.won);
     }
-    enter(Phase::CloseBanker);
+    enter(Phase::CLOSE_BANKER);
 }
 
 void Table::beginRest() {
     for (Seat& seat : seats_) seat.hand = {};
-    enter(Phase::WaitOtherPlayers);
+    enter(Phase::WAIT_OTHER_PLAYERS);
 }
 
 void Table::enter(Phase phase) {
@@ -192,7 +227,7 @@ void Table::enter(Phase phase) {
 }
 
 void Table::touch() {
-    if (phase_ != Phase::CloseBanker) updatedAt_ = stampAfter(updatedAt_);
+    if (phase_ != Phase::CLOSE_BANKER) updatedAt_ = stampAfter(updatedAt_);
 }
 
 Chips Table::leastBet(const Seat& seat) const {

@@ -15,15 +15,8 @@ using TableId = std::int32_t;
 
 using poker::kDealsPerGame;
 
-/// Numbered as the table document sends them. The numbers between and beyond are the client's own steps.
-enum class Phase {
-    WaitPlayer = 3,        ///< Nobody sits here.
-    WaitOtherPlayers = 4,  ///< The rest between two games.
-    Shuffle = 5,
-    WaitBet = 6,
-    SetUpCard = 7,
-    CloseBanker = 8,  ///< Scored and paid; the clients are playing the result back.
-};
+/// A table goes through the states from WAIT_PLAYER to CLOSE_BANKER only; the others are the client's steps.
+using Phase = poker::TableState;
 
 /// One table, as a state machine over the clock. People's actions throw a `Refusal` or change a seat; a
 /// repeat of an accepted one does neither. Only `advance` moves from phase to phase.
@@ -31,9 +24,26 @@ class Table {
 public:
     /// Books a deal's result on the people's accounts: all of it, or none and throws.
     using Pay = std::function<void(const std::vector<Payment>&)>;
+    /// What the user's seats at other tables have at stake: a seat here may take only the rest of his
+    /// balance.
+    using HeldElsewhere = std::function<Chips(UserId)>;
+
+    /// All that a table holds beside its id and scheme, as it is written down and read back on a new start.
+    struct Record {
+        Phase phase = Phase::WAIT_PLAYER;
+        int dealIndex = 0;
+        double secondsLeft = 0;  ///< Of the phase, when it runs out at all.
+        std::int64_t updatedAt = 0;
+        Seats seats;
+        Seats scoredSeats;
+    };
+
+    /// A phase given back on a new start has at least this long left, so that nobody loses his turn to it.
+    static constexpr double kLeastSecondsResumed = 5;
 
     /// `updatedAt()` starts later than `earlierStamps`.
-    Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, std::int64_t earlierStamps = 0);
+    Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, HeldElsewhere heldElsewhere,
+          std::int64_t earlierStamps = 0);
 
     TableId id() const { return id_; }
     const poker::TableScheme& scheme() const { return scheme_; }
@@ -44,13 +54,19 @@ public:
 
     /// The seats as the clients are to see them. They stand still throughout `CloseBanker`, with the chips
     /// of before the deal: a client adds the amounts won itself, and would replay the deal on any change.
-    const Seats& shownSeats() const { return phase_ == Phase::CloseBanker ? scoredSeats_ : seats_; }
+    const Seats& shownSeats() const { return phase_ == Phase::CLOSE_BANKER ? scoredSeats_ : seats_; }
 
     /// Moves on by at least a second with every change to what is shown, because a client drops a
     /// document whose time it already holds. On a busy table it runs ahead of the clock.
     std::int64_t updatedAt() const { return updatedAt_; }
 
     // Coming and going (table_seating.cpp)
+
+    /// What the table is at `now`.
+    Record record(double now) const;
+    /// Takes up from a record of this table, made before a restart: the phase has the time that it had left
+    /// then, and the next `updatedAt()` is later than every earlier one.
+    void resume(const Record& record, double now);
 
     /// Whether the user sits here or waits for a seat, and has not quit.
     bool hosts(UserId user) const;
@@ -99,11 +115,13 @@ private:
     Chips leastBet(const Seat& seat) const;
     void betForRobot(Seat& seat);
     void arrangeForAbsent(Seat& seat) const;
-    bool cardsAreDealt() const { return phase_ == Phase::SetUpCard || phase_ == Phase::CloseBanker; }
+    bool cardsAreDealt() const { return phase_ == Phase::SET_UP_CARD || phase_ == Phase::CLOSE_BANKER; }
 
     const Seat* findSeat(UserId user) const;
     Seat* findSeat(UserId user);
     Seat& seatOf(UserId user);
+    /// What of the user's balance his seat here may hold.
+    Chips freeChipsOf(const User& user) const;
     Seat freshSeat(const User& user) const;
     void handToRobot(Seat& seat);
     void topUp(Seat& seat);
@@ -116,10 +134,11 @@ private:
     poker::TableScheme scheme_;
     Dealer& dealer_;
     Pay pay_;
+    HeldElsewhere heldElsewhere_;
 
     Seats seats_;
     Seats scoredSeats_;
-    Phase phase_ = Phase::WaitPlayer;
+    Phase phase_ = Phase::WAIT_PLAYER;
     int dealIndex_ = 0;
     double phaseBeganAt_ = 0;
     std::int64_t updatedAt_;

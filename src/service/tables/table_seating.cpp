@@ -57,7 +57,8 @@ void Table::sit(const User& user, int position) {
         seat.leaving = false;
         return;
     }
-    require(user.balance >= scheme_.minBuyIn, Fault::Forbidden, "not enough chips for this table");
+    require(freeChipsOf(user) >= scheme_.minBuyIn, Fault::Forbidden,
+            "not enough chips for this table beside those at stake at others");
     require(isFree(seat), Fault::Conflict, "the seat is taken");
 
     if (seat.isEmpty()) {
@@ -87,8 +88,8 @@ void Table::adjustChips(UserId user, Chips chips) {
     Seat& seat = seatOf(user);
     if (chips == seat.chips) return;
     require(!cardsAreDealt(), Fault::Conflict, "the cards are dealt");
-    require(chips >= scheme_.minBuyIn && chips <= std::min(scheme_.maxBuyIn, seat.user.balance),
-            Fault::Invalid, "the amount is outside the buy-in range or the balance");
+    require(chips >= scheme_.minBuyIn && chips <= std::min(scheme_.maxBuyIn, freeChipsOf(seat.user)),
+            Fault::Invalid, "the amount is outside the buy-in range or the chips free of other tables");
 
     seat.setChips(chips);
     seat.hand.heardFrom = true;
@@ -103,7 +104,7 @@ void Table::follow(const User& user) {
         }
         if (seat.user.id == user.id && seat.user != user) {
             seat.user = user;
-            seat.setChips(std::min(seat.chips, user.balance));
+            seat.setChips(std::min(seat.chips, freeChipsOf(user)));
             if (!cardsAreDealt()) keepInFunds(seat);
             touch();
         }
@@ -113,12 +114,12 @@ void Table::follow(const User& user) {
 Chips Table::chipsAtStake(UserId user) const {
     const Seat* seat = findSeat(user);
     if (!seat) return 0;
-    const bool hasBet = phase_ == Phase::WaitBet && seat->hand.progress == Progress::BetConfirmed;
-    return hasBet || phase_ == Phase::SetUpCard ? seat->chips : 0;
+    const bool hasBet = phase_ == Phase::WAIT_BET && seat->hand.progress == Progress::BetConfirmed;
+    return hasBet || phase_ == Phase::SET_UP_CARD ? seat->chips : 0;
 }
 
 bool Table::holdsCards(UserId user) const {
-    return phase_ == Phase::SetUpCard && findSeat(user) != nullptr;
+    return phase_ == Phase::SET_UP_CARD && findSeat(user) != nullptr;
 }
 
 const Seat* Table::findSeat(UserId user) const {
@@ -135,8 +136,13 @@ Seat& Table::seatOf(UserId user) {
     return *seat;
 }
 
+Chips Table::freeChipsOf(const User& user) const {
+    return std::max<Chips>(user.balance - heldElsewhere_(user.id), 0);
+}
+
 Seat Table::freshSeat(const User& user) const {
-    const Chips chips = user.id == kRobotId ? scheme_.maxBuyIn : std::min(user.balance, scheme_.maxBuyIn);
+    const Chips chips =
+        user.id == kRobotId ? scheme_.maxBuyIn : std::min(freeChipsOf(user), scheme_.maxBuyIn);
     return {.user = user, .chips = chips, .buyIn = chips};
 }
 
@@ -144,7 +150,7 @@ Seat Table::freshSeat(const User& user) const {
 void Table::handToRobot(Seat& seat) {
     seat = {.user = robotUser(), .chips = seat.chips, .buyIn = seat.buyIn};
     topUp(seat);
-    if (phase_ == Phase::WaitBet) betForRobot(seat);
+    if (phase_ == Phase::WAIT_BET) betForRobot(seat);
 }
 
 void Table::topUp(Seat& seat) {
@@ -153,7 +159,7 @@ void Table::topUp(Seat& seat) {
 
 /// A seat that cannot cover the least bet would be dealt in with nothing to lose.
 void Table::keepInFunds(Seat& seat) {
-    if (seat.isPerson() && seat.chips < scheme_.minBet && seat.user.balance < scheme_.minBuyIn)
+    if (seat.isPerson() && seat.chips < scheme_.minBet && freeChipsOf(seat.user) < scheme_.minBuyIn)
         handToRobot(seat);
     topUp(seat);
 }
@@ -166,7 +172,7 @@ void Table::dismissAbsent() {
 
 /// Leaves every seat taken, able to bet, and with nothing of the last deal.
 void Table::prepareSeats() {
-    const auto canBuyIn = [&](const User& user) { return user.balance >= scheme_.minBuyIn; };
+    const auto canBuyIn = [&](const User& user) { return freeChipsOf(user) >= scheme_.minBuyIn; };
     for (Seat& seat : seats_) {
         if (seat.isEmpty()) seat = freshSeat(robotUser());
         if (seat.waiting && canBuyIn(*seat.waiting)) seat = freshSeat(*seat.waiting);

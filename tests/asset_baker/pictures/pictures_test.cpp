@@ -209,6 +209,23 @@ TEST_F(Pictures, ThatCannotBeDrawnAreNamedWithTheReason) {
     }
 }
 
+TEST_F(Pictures, ThatLackValuesAreAllNamedAtOnceWithTheirFileAndLine) {
+    // As when a language is added to the list before its words are given.
+    const std::string manifest =
+        R"(<list id="languages" words="{{language}}"><row language="e"/><row language="j"/></list>
+        <sheet name="test" scale="1" template="block">
+          <picture each="languages" name="{language}_a" e="A"><g id="{words}"/></picture>
+          <picture name="b" colour="{tint}"/>
+          <picture each="languages" name="{language}_c" e="C"><g id="{words}"/></picture>
+        </sheet>)";
+    EXPECT_THAT(
+        [&] { plan(manifest); },
+        ThrowsMessage<BakeError>(AllOf(HasSubstr("all.xml:3: j_a: there is no value \"j\"\n"),
+                                       HasSubstr("all.xml:4: b: there is no value \"tint\"\n"),
+                                       HasSubstr("all.xml:5: j_c: there is no value \"j\""),
+                                       testing::Not(HasSubstr("e_a")), testing::Not(HasSubstr("e_c")))));
+}
+
 TEST_F(Pictures, NeedASoundManifest) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<sheet each="n=1..2" name="s{n}" scale="1"><picture name="a.png" template="block"/></sheet>)",

@@ -5,13 +5,15 @@
 
 #include "base/files.h"
 #include "base/temporary_folder.h"
-#include "support/black_png.h"
+#include "support/png_file.h"
 
 namespace engine {
 namespace {
 
 using namespace std::string_literals;
 using support::blackPng;
+using support::PngFile;
+using Rgba = std::vector<std::uint8_t>;
 
 struct ImageTest : testing::Test {
     std::string png(const Image& image) {
@@ -38,6 +40,64 @@ TEST_F(ImageTest, APngKeepsItsRowsColoursAndStraightAlpha) {
     EXPECT_EQ(std::pair(loaded.width, loaded.height), std::pair(1, 3));
     EXPECT_EQ(loaded.pixels, translucent.pixels);
     EXPECT_FALSE(savePng({2, 2, {0}}, file));
+}
+
+TEST_F(ImageTest, EveryKindOfPngGivesItsColoursAndTransparency) {
+    const auto width = [](std::uint32_t pixels, int bitDepth, PngFile::ColorType type,
+                          std::string chunks = "") {
+        return PngFile{
+            .width = pixels, .bitDepth = bitDepth, .colorType = type, .beforeData = std::move(chunks)};
+    };
+    const std::string palette = PngFile::chunk("PLTE", "\1\2\3\4\5\6\7\x8\x9");
+    const struct {
+        PngFile file;
+        std::string row;  // With its filter byte.
+        Rgba pixels;
+    } cases[] = {
+        {width(2, 1, PngFile::Gray, PngFile::chunk("tRNS", "\0\1"s)),
+         "\0\x40"s,
+         {0, 0, 0, 255, 255, 255, 255, 0}},
+        {width(2, 2, PngFile::Gray, PngFile::chunk("tRNS", "\0\2"s)),
+         "\0\x60"s,
+         {85, 85, 85, 255, 170, 170, 170, 0}},
+        {width(2, 16, PngFile::Gray, PngFile::chunk("tRNS", "\x12\x34")),
+         "\0\0\0\x12\x34"s,
+         {0, 0, 0, 255, 0x12, 0x12, 0x12, 0}},
+        {width(2, 8, PngFile::Rgb, PngFile::chunk("tRNS", "\0\1\0\2\0\3"s)),
+         "\0\1\2\3\4\5\6"s,
+         {1, 2, 3, 0, 4, 5, 6, 255}},
+        {width(2, 16, PngFile::Rgb),
+         "\0\xAB\xCD\1\2\xFE\xFF\0\0\0\0\0\0"s,
+         {0xAB, 1, 0xFE, 255, 0, 0, 0, 255}},
+        {width(2, 8, PngFile::GrayAlpha), "\0\7\x80\x9\0"s, {7, 7, 7, 128, 9, 9, 9, 0}},
+        {width(3, 2, PngFile::Palette, palette + PngFile::chunk("tRNS", "\0\x64"s)),
+         "\0\x18"s,
+         {1, 2, 3, 0, 4, 5, 6, 100, 7, 8, 9, 255}},
+    };
+    for (const auto& [file, row, pixels] : cases) {
+        const Image image = decodeImage(file.bytes(row)).value();
+        EXPECT_EQ(std::pair(image.width, image.height), std::pair(int(file.width), 1));
+        EXPECT_EQ(image.pixels, pixels) << file.bitDepth << " bits of colour type " << int(file.colorType);
+    }
+}
+
+TEST_F(ImageTest, WhatNothingShowsIsPassedOverUnpacked) {
+    // Each would unpack to a megabyte.
+    const std::string megabyte = PngFile::deflated(std::string(1 << 20, ' '));
+    std::string texts;
+    for (int i = 0; i < 50; ++i) {
+        texts += PngFile::chunk("zTXt", "Comment\0\0"s + megabyte) +
+                 PngFile::chunk("iTXt", "Comment\0\1\0\0\0"s + megabyte);
+    }
+    const std::string others = PngFile::chunk("iCCP", "profile\0\0"s + megabyte) +
+                               PngFile::chunk("zTXt", "Comment\0\0not deflated"s) +
+                               PngFile::chunk("tEXt", "Software\0drawn by hand"s) +
+                               PngFile::chunk("prVt", "unknown to every reader");
+    const PngFile file{.beforeData = texts + others, .afterData = texts};
+    // The pixels' data goes on for megabytes after its one pixel, and the file after its end.
+    const std::string beyond(8 << 20, '\0');
+    EXPECT_EQ(decodeImage(file.bytes("\0\1\2\3\4"s + beyond) + "after the end").value().pixels,
+              (Rgba{1, 2, 3, 4}));
 }
 
 TEST_F(ImageTest, AJpegBecomesOpaqueColour) {

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "base/format.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/player_manager.h"
 #include "game/core/settings_manager.h"
+#include "game/core/unoffered_language.h"
 #include "game/core/utils.h"
 #include "support/sandbox.h"
 
@@ -184,13 +186,15 @@ TEST_F(SettingsStore, ReadsAPartialDocumentWithoutRewritingIt) {
 TEST_F(SettingsStore, TakesALanguageOrVoiceThatTheGameDoesNotOfferAsNotYetChosen) {
     using enum Settings::Language;
     using enum Settings::VoiceOver;
-    const std::tuple<const char*, Settings::Language, Settings::VoiceOver> cases[] = {
-        {R"({"settings":{"language":3,"voice_over":2}})", TRADITIONAL_CHINESE, MANDARIN},
-        {R"({"settings":{"language":4,"voice_over":5}})", LANGUAGE_NOT_SET, VOICE_OVER_NOT_SET},
-        {R"({"settings":{"language":-1,"voice_over":3}})", LANGUAGE_NOT_SET, CANTONESE},
-        {R"({"settings":{"language":1,"voice_over":4}})", ENGLISH, VOICE_OVER_NOT_SET},
+    const std::tuple<int, int, Settings::Language, Settings::VoiceOver> cases[] = {
+        {3, 2, TRADITIONAL_CHINESE, MANDARIN},
+        {kFirstUnoffered, kFirstUnoffered + 1, LANGUAGE_NOT_SET, VOICE_OVER_NOT_SET},
+        {-1, 3, LANGUAGE_NOT_SET, CANTONESE},
+        {1, kFirstUnoffered, ENGLISH, VOICE_OVER_NOT_SET},
     };
-    for (const auto& [document, language, voice] : cases) {
+    for (const auto& [storedLanguage, storedVoice, language, voice] : cases) {
+        const std::string document =
+            base::format(R"({"settings":{"language":%d,"voice_over":%d}})", storedLanguage, storedVoice);
         const Settings loaded = loadFrom(document);
         EXPECT_EQ(loaded.language, language) << document;
         EXPECT_EQ(loaded.voice_over, voice) << document;

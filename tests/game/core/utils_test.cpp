@@ -5,6 +5,7 @@
 #include "base/build_settings.h"
 #include "base/clock.h"
 #include "game/core/score.h"
+#include "game/core/unoffered_language.h"
 
 namespace sanvoria {
 namespace {
@@ -27,8 +28,13 @@ TEST(Utils, CountsDownAndCountsYears) {
 
 TEST(Utils, PrefixesNamesByLanguageAndFallsBackToEnglish) {
     // Beyond the languages that the game offers there are neither pictures nor voices.
-    const std::pair<int, const char*> cases[] = {{-1, "e_x"}, {0, "e_x"}, {1, "e_x"}, {2, "s_x"},
-                                                 {3, "c_x"},  {4, "e_x"}, {5, "e_x"}, {6, "e_x"}};
+    const std::pair<int, const char*> cases[] = {{-1, "e_x"},
+                                                 {0, "e_x"},
+                                                 {1, "e_x"},
+                                                 {2, "s_x"},
+                                                 {3, "c_x"},
+                                                 {kFirstUnoffered, "e_x"},
+                                                 {kFirstUnoffered + 1, "e_x"}};
     for (const auto& [number, name] : cases) {
         EXPECT_EQ(Utils::translate("x", Settings::Language{number}), name) << number;
         EXPECT_EQ(Utils::translateVoiceOver("x", Settings::VoiceOver{number}), name) << number;

@@ -1,8 +1,10 @@
 #include "game/frontend/select_table_scene.h"
 
+#include "base/format.h"
 #include "game/frontend/menu_fixture.h"
 #include "game/popups/games_popup.h"
 #include "game/store/buy_chips_popup.h"
+#include "rules/table_scheme.h"
 
 namespace sanvoria {
 namespace {
@@ -11,21 +13,27 @@ using testing::ElementsAre;
 
 using TableChoice = MenuTest;
 
+constexpr int kLastCity = poker::TableScheme::kCityCount - 1;
+constexpr int kLastPage = kLastCity / SelectTableScene::kCitiesPerPage;
+const std::string kLastTable = "table_" + std::to_string(kLastCity);
+
 TEST_F(TableChoice, PagesTurnBothWaysAndTheFirstLeadsBack) {
     game.show<SelectTableScene>();
-    for (int page = 1; page < 5; ++page) game.tap("more");
+    for (int page = 0; page < kLastPage; ++page) game.tap("more");
     EXPECT_FALSE(game.sees("more"));
-    EXPECT_EQ(game.pictures("table_13").size(), 1U);
-    EXPECT_EQ(game.pictures("find").size(), 2U);
+    EXPECT_EQ(game.pictures(kLastTable).size(), 1U);
+    EXPECT_EQ(game.pictures("find").size(), std::size_t{kLastCity % SelectTableScene::kCitiesPerPage + 1})
+        << "one for each city of the last page";
 
-    for (int page = 1; page < 5; ++page) game.tap("back");
+    for (int page = 0; page < kLastPage; ++page) game.tap("back");
     EXPECT_TRUE(game.sees("table_0"));
     game.tap("back");
     game.waitFor("single_game");
 }
 
 TEST_F(TableChoice, ACityLeadsToTheSchemeOfTheUsersRankingAndOnlyANewHeightIsALevel) {
-    session.player.balance = 400'000'000'000'000;
+    const poker::TableScheme dearest(poker::TableScheme::idOf(kLastCity, false));
+    session.player.balance = dearest.minBuyIn;
     session.player.avatar_index = 3;
     game.show<SelectTableScene>();
     game.tap("table_0");
@@ -33,12 +41,13 @@ TEST_F(TableChoice, ACityLeadsToTheSchemeOfTheUsersRankingAndOnlyANewHeightIsALe
     game.tap("table_2");
     session.settings.a2345_greater = false;
     game.tap("table_0");
-    for (int page = 1; page < 5; ++page) game.tap("more");
-    game.tap("table_13");
+    for (int page = 0; page < kLastPage; ++page) game.tap("more");
+    game.tap(kLastTable);
 
     EXPECT_THAT(syncs, ElementsAre(SyncInfo::findTable(0), SyncInfo::findTable(4), SyncInfo::findTable(4),
-                                   SyncInfo::findTable(1), SyncInfo::findTable(27)));
-    EXPECT_THAT(callsOf("levelUp"), ElementsAre("levelUp(avatar_3, 4)", "levelUp(avatar_3, 27)"));
+                                   SyncInfo::findTable(1), SyncInfo::findTable(dearest.id)));
+    EXPECT_THAT(callsOf("levelUp"),
+                ElementsAre("levelUp(avatar_3, 4)", base::format("levelUp(avatar_3, %d)", dearest.id)));
 }
 
 TEST_F(TableChoice, OneChipShortOfTheBuyInLeadsToTheStore) {

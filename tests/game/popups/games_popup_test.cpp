@@ -5,6 +5,7 @@
 #include "game/core/routes.h"
 #include "game/popups/game_info_popup.h"
 #include "game/popups/game_sprite.h"
+#include "rules/table_scheme.h"
 #include "support/game_driver.h"
 #include "support/seated_table.h"
 
@@ -46,8 +47,8 @@ protected:
 };
 
 TEST_F(RunningGames, EnterHandsTheRowsTableToTheOwner) {
-    const GamesPopup& popup = open(27);
-    EXPECT_TRUE(game.sees("sydney_title.png"));
+    const GamesPopup& popup = open(poker::TableScheme::kCount - 1);
+    EXPECT_TRUE(game.sees(poker::kCities.back().titlePicture));
     peer.answer("index", kTwoTables);
     EXPECT_TRUE(game.seesText("0007"));
     game.tap(*game.pictures("enter").at(1));
@@ -55,7 +56,7 @@ TEST_F(RunningGames, EnterHandsTheRowsTableToTheOwner) {
     EXPECT_EQ(popup.gameID, 1234567);
     EXPECT_FALSE(game.find<GameInfoPopup>());
 
-    for (const int unknown : {-2, -1, 28}) {
+    for (const int unknown : {-2, -1, poker::TableScheme::kCount}) {
         open(unknown);
         EXPECT_TRUE(game.sees("macau_title.png")) << unknown;
         EXPECT_FALSE(game.find<GameSprite>());

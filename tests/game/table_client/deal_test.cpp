@@ -63,7 +63,7 @@ TEST_F(Deal, OfASeatedPlayer) {
     remoteSeat(2).balance = remoteSeat(2).buy_in = 1500;
 
     client.addBet(kUser, 100);
-    runAfter(6);
+    runAfter(kBettingPhase.quietFor + 1);
     expect({}, {ON_GAME_UPDATED});
     client.confirmBet(kUser, 100);
     client.confirmBetOnline(kUser, 100);
@@ -73,8 +73,9 @@ TEST_F(Deal, OfASeatedPlayer) {
     runAfter(0.25);
     remoteSeat(2).bet = 100;
     peer.answer("/get", news(State::SET_UP_CARD));
-    expect({R"(get {"game_id":12,"state":6,"target_state":0,"timeout":27,"run":true,)"
-            R"("updated_at":"2025-06-15 15:06:43"} 120/120)"},
+    expect({base::format(R"(get {"game_id":12,"state":6,"target_state":0,"timeout":%d,"run":true,)"
+                         R"("updated_at":"2025-06-15 15:06:43"} 120/120)",
+                         kBettingPhase.timeout)},
            {ON_GAME_UPDATED});
 
     const std::vector<int> arranged{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
@@ -88,11 +89,12 @@ TEST_F(Deal, OfASeatedPlayer) {
         {R"(set-up-cards {"game_id":12,"declare_natural_type":7,"cards":[12,11,10,9,8,7,6,5,4,3,2,1,0]} 3/60)"},
         {ON_GAME_UPDATED, {ON_CARDS_SET_UP_ONLINE, 1}});
 
-    runAfter(21);
+    runAfter(kArrangingPhase.quietFor + 1);
     remoteSeat(0).amount_won = -300;
     remoteSeat(2).amount_won = 300;
     peer.answer("/get", news(State::CLOSE_BANKER));
-    expect({R"(get {"game_id":12,"state":7,"target_state":0,"timeout":42,"run":true} 120/120)"},
+    expect({base::format(R"(get {"game_id":12,"state":7,"target_state":0,"timeout":%d,"run":true} 120/120)",
+                         kArrangingPhase.timeout)},
            {ON_GAME_UPDATED});
 
     openTheHands();
@@ -118,17 +120,17 @@ TEST_F(Deal, OfAWatcher) {
     enter(State::WAIT_BET);
     pollAfter(2.5, State::WAIT_BET);
 
-    // Every bet is shown, but nothing of the arranging.
-    runAfter(5.5);
+    // Every bet is shown, but nothing of the arranging; the phases end by the poll of whoever only watches.
+    runAfter(kBettingPhase.quietFor + 0.5);
     peer.answer("/get", news(State::WAIT_BET));
     expect({R"(get {"game_id":12,"state":6,"target_state":0,"timeout":6,"run":false,)"
             R"("updated_at":"2025-06-15 15:06:42"} 120/120)"},
            {ON_GAME_UPDATED});
-    pollAfter(27, State::SET_UP_CARD);
-    runAfter(20.5);
+    pollAfter(kBettingPhase.timeout, State::SET_UP_CARD);
+    runAfter(kArrangingPhase.quietFor + 0.5);
     peer.answer("/get", news(State::SET_UP_CARD));
     expect({R"(get {"game_id":12,"state":7,"target_state":0,"timeout":6,"run":false} 120/120)"}, {});
-    pollAfter(42, State::CLOSE_BANKER);
+    pollAfter(kArrangingPhase.timeout, State::CLOSE_BANKER);
 
     openTheHands();
     runAfter(0.25);

@@ -111,6 +111,22 @@ TEST_F(Document, ReadsEachFlagInItsOwnTypeOnly) {
     EXPECT_FALSE(seat(0).is_mis_set || seat(0).is_robot || seat(0).is_empty);
 }
 
+TEST_F(Document, ShowsNoCardsForAListWithACodeOutsideTheDeck) {
+    // Read as cards of the deck, each of these would pass for a plausible card.
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"[]", {}},        {"[0,13,51]", {0, 13, 51}},
+        {"[0,52]", {}},    {"[-1,5]", {}},
+        {"[256,5]", {}},   {"[5,4294967296]", {}},
+        {"[5,\"5\"]", {}}, {"[5,null]", {}},
+        {"[5,1.5]", {}},   {"[5,[]]", {}},
+    };
+    for (const auto& [cards, read] : cases) {
+        ASSERT_TRUE(parseSeats(base::format(R"([{"position":1,"user_id":7,"cards":%s}])", cards)));
+        EXPECT_EQ(seat(1).cards, read) << cards;
+        EXPECT_EQ(seat(1).user_id, 7) << "the rest of the seat is read";
+    }
+}
+
 TEST_F(Document, AnyValueInAnyMemberLeavesFourSeatsAndARunningTimeline) {
     seat(2) = remoteSeat(2) = takenSeat(kUser);
     const Texts values{"null",  "true",   "-1", "9223372036854775807",

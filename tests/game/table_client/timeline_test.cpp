@@ -57,14 +57,14 @@ TEST_F(Timeline, AsksByTheAgeOfTheStateAndTheUsersProgress) {
     const std::optional<Seat::State> watching;
     const std::tuple<State, std::optional<Seat::State>, double, const char*, const char*> rows[] = {
         {State::WAIT_OTHER_PLAYERS, watching, 2, "", "get-game"},
-        {State::WAIT_BET, watching, 5, "", "get"},
-        {State::WAIT_BET, watching, 32, "get", "get-game"},
-        {State::WAIT_BET, Seat::State::BET_CONFIRMED, 5, "", "get"},
-        {State::WAIT_BET, Seat::State::NO_ACTION, 32, "", "get-game"},
-        {State::SET_UP_CARD, watching, 20, "", "get"},
-        {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, 20, "", "get"},
-        {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, 62, "get", "get-game"},
-        {State::SET_UP_CARD, Seat::State::BET_CONFIRMED, 62, "", "get-game"},
+        {State::WAIT_BET, watching, kBettingPhase.quietFor, "", "get"},
+        {State::WAIT_BET, watching, kBettingPhase.overAfter, "get", "get-game"},
+        {State::WAIT_BET, Seat::State::BET_CONFIRMED, kBettingPhase.quietFor, "", "get"},
+        {State::WAIT_BET, Seat::State::NO_ACTION, kBettingPhase.overAfter, "", "get-game"},
+        {State::SET_UP_CARD, watching, kArrangingPhase.quietFor, "", "get"},
+        {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, kArrangingPhase.quietFor, "", "get"},
+        {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, kArrangingPhase.overAfter, "get", "get-game"},
+        {State::SET_UP_CARD, Seat::State::BET_CONFIRMED, kArrangingPhase.overAfter, "", "get-game"},
     };
     for (const auto& [state, progress, threshold, until, after] : rows) {
         SCOPED_TRACE(ChinesePokerGame::stateNameFromState(state) + " at " + std::to_string(threshold));

@@ -13,9 +13,9 @@
 #include "game/web/gif/gif_to_png.h"
 #include "game/web/picture_path.h"
 #include "support/await.h"
-#include "support/black_png.h"
 #include "support/event_log.h"
 #include "support/loopback_server.h"
+#include "support/png_file.h"
 #include "support/sandbox.h"
 
 namespace sanvoria {

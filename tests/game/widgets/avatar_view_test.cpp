@@ -9,8 +9,8 @@
 #include "base/files.h"
 #include "game/web/picture_path.h"
 #include "game/widgets/result_player_sprite.h"
-#include "support/black_png.h"
 #include "support/game_driver.h"
+#include "support/png_file.h"
 
 namespace sanvoria {
 namespace {

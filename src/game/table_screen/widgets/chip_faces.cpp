@@ -1,5 +1,10 @@
 #include "game/table_screen/widgets/chip_faces.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "rules/table_scheme.h"
+
 namespace sanvoria {
 namespace {
 
@@ -28,6 +33,23 @@ constexpr Chip kChips[]{
     {200 * T, "200T", Use::OnButtons}, {400 * T, "400T", Use::OnButtons},
 };
 // clang-format on
+
+// A face is the last chip that an amount covers, which holds only while each chip is worth more than the one
+// before it.
+static_assert(std::ranges::adjacent_find(kChips, std::ranges::greater_equal{}, &Chip::value) ==
+                  std::end(kChips),
+              "the chips must be listed by rising value");
+
+static_assert(
+    [] {
+        for (int city = 0; city < poker::TableScheme::kCityCount; ++city) {
+            for (const std::int64_t value : poker::TableScheme(poker::TableScheme::idOf(city, true)).chips) {
+                if (std::ranges::find(kChips, value, &Chip::value) == std::end(kChips)) return false;
+            }
+        }
+        return true;
+    }(),
+    "every bet button of every city needs a chip of its value");
 
 std::string_view largestFace(std::int64_t amount, Use use) {
     std::string_view face;

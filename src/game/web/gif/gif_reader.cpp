@@ -178,8 +178,9 @@ bool Reader::readImage() {
     return readGifImage(std::move(image), flags.colorCount());
 }
 
-/// An image that fails at its very first pixel is merely left out. Data that breaks off at a code that no
-/// encoder writes keeps what it drew, and the rest of the image stays blank.
+/// An image that fails at its very first pixel is merely left out, and the rest of its data passed over so
+/// that the next block is read where it starts. Data that breaks off at a code that no encoder writes keeps
+/// what it drew, and the rest of the image stays blank.
 bool Reader::readGifImage(Image image, int colorCount) {
     const auto codeSize = input_.readByte();
     if (!codeSize) return fail("EOF / read error on image data");
@@ -190,19 +191,20 @@ bool Reader::readGifImage(Image image, int colorCount) {
     while (image.pixels.size() < pixelCount) {
         const std::optional<int> index = decoder.readLzwByte();
         if (index >= colorCount) report("reference to undefined colormap entry");
+        const bool failed = !index || *index >= colorCount;
+        if (failed && image.pixels.empty()) {
+            decoder.finish();
+            return true;
+        }
         if (!index && decoder.isBroken()) {
-            if (image.pixels.empty()) {
-                decoder.finish();
-                return true;
-            }
             const std::uint8_t blank = image.transparentIndex.value_or(0);
             image.usedIndices.set(blank);
             image.pixels.resize(pixelCount, blank);
             break;
         }
-        if (!index || *index >= colorCount) {
-            brokeInsideImage_ = !image.pixels.empty();
-            return !brokeInsideImage_;
+        if (failed) {
+            brokeInsideImage_ = true;
+            return false;
         }
         image.usedIndices.set(*index);
         image.pixels.push_back(*index);

@@ -22,16 +22,21 @@ bool isImage(const gif::Element& element) {
     return std::holds_alternative<gif::Image>(element);
 }
 
-std::optional<std::string> writeLastImage(const gif::Gif& file, InterlaceChoice& interlacing) {
+std::optional<std::string> writeLastImage(const gif::Gif& file, InterlaceChoice& interlacing,
+                                          std::int64_t mostPixels) {
     const auto& elements = file.elements;
     const auto last = std::find_if(elements.rbegin(), elements.rend(), isImage);
     if (last == elements.rend()) return std::nullopt;
+    const auto& image = std::get<gif::Image>(*last);
+    if (std::int64_t{image.width} * image.height > mostPixels) {
+        gif::report("last image of more than %d pixels", mostPixels);
+        return std::nullopt;
+    }
 
     // What stands behind the image before it belongs to the last image.
     const auto runStart = std::find_if(last + 1, elements.rend(), isImage).base();
     const auto& first = std::get<gif::Image>(*std::ranges::find_if(elements, isImage));
-    return gif::writePngImage(file.screen, {runStart, elements.end()}, std::get<gif::Image>(*last),
-                              interlacing.follow(first));
+    return gif::writePngImage(file.screen, {runStart, elements.end()}, image, interlacing.follow(first));
 }
 
 }  // namespace
@@ -50,10 +55,11 @@ std::optional<std::string> pngFromGif(std::string_view bytes) {
     return pngFromGif(bytes, *InterlaceChoice::ofProcess());
 }
 
-std::optional<std::string> pngFromGif(std::string_view bytes, InterlaceChoice& interlacing) {
+std::optional<std::string> pngFromGif(std::string_view bytes, InterlaceChoice& interlacing,
+                                      std::int64_t mostPixels) {
     try {
         const std::optional<gif::Gif> file = gif::ReadGIF(bytes);
-        return file ? writeLastImage(*file, interlacing) : std::nullopt;
+        return file ? writeLastImage(*file, interlacing, mostPixels) : std::nullopt;
     } catch (const std::bad_alloc&) {
         gif::report("out of memory");
         return std::nullopt;

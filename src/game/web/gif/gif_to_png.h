@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "game/web/gif/gif.h"
+#include "game/web/gif/gif_reader.h"
 #include "game/web/gif/png_writer.h"
 
 namespace sanvoria {
@@ -25,8 +27,10 @@ private:
     std::optional<gif::PngInterlace> choice_;
 };
 
-/// The PNG of a GIF, or of the last frame of an animation; nothing for any other bytes. For any thread.
-std::optional<std::string> pngFromGif(std::string_view bytes, InterlaceChoice& interlacing);
+/// The PNG of a GIF, or of the last frame of an animation; nothing for any other bytes. For any thread. A
+/// last frame of more than `mostPixels` gives nothing either, and costs no writing.
+std::optional<std::string> pngFromGif(std::string_view bytes, InterlaceChoice& interlacing,
+                                      std::int64_t mostPixels = gif::kMostPixels);
 /// The same, for the main thread.
 std::optional<std::string> pngFromGif(std::string_view bytes);
 

@@ -87,9 +87,6 @@ public:
 
     /// An image of the screen's colours whose data is these codes as they stand, each of `codeSize` bits.
     GifBuilder& imageOfCodes(int width, int height, std::initializer_list<unsigned> codes, int codeSize) {
-        add({','});
-        addWords({0, 0, width, height});
-        add({0, std::max(indexBits_, 2)});
         std::string packed;
         std::size_t bitCount = 0;
         for (const unsigned code : codes) {
@@ -98,7 +95,15 @@ public:
                 packed.back() |= (code >> bit & 1) << bitCount % 8;
             }
         }
-        addSubBlocks(packed);
+        return imageOfData(width, height, subBlocks(packed));
+    }
+
+    /// An image of the screen's colours whose data sub-blocks, and what ends them, are these bytes.
+    GifBuilder& imageOfData(int width, int height, std::string_view data) {
+        add({','});
+        addWords({0, 0, width, height});
+        add({0, std::max(indexBits_, 2)});
+        bytes_ += data;
         return *this;
     }
 
@@ -159,14 +164,17 @@ private:
         for (const Color& color : colors) add({color.red, color.green, color.blue});
     }
 
-    void addSubBlocks(std::string_view data) {
+    static std::string subBlocks(std::string_view data) {
+        std::string blocks;
         for (std::size_t start = 0; start < data.size(); start += 255) {
             const std::string_view block = data.substr(start, 255);
-            add({static_cast<int>(block.size())});
-            bytes_ += block;
+            blocks += static_cast<char>(block.size());
+            blocks += block;
         }
-        add({0});
+        return blocks + '\0';
     }
+
+    void addSubBlocks(std::string_view data) { bytes_ += subBlocks(data); }
 
     std::string bytes_ = "GIF89a";
     int indexBits_;

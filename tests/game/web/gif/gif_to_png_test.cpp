@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/instance.h"
 #include "base/temporary_folder.h"
+#include "engine/graphics/image.h"
 #include "game/web/gif/gif_builder.h"
 #include "game/web/gif/gif_reader.h"
 #include "game/web/gif/interlace.h"
@@ -83,6 +84,36 @@ TEST_F(GifToPng, EveryBitDepthKeepsItsPixelsInGrayAndInColour) {
             EXPECT_EQ(png.pixels, painted(frame, colors));
             EXPECT_EQ(png.bitDepth(), depth);
             EXPECT_EQ(png.colorType(), gray ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE);
+        }
+    }
+}
+
+TEST_F(GifToPng, EveryKindOfPngThatItWritesReadsBackThroughTheGamesReader) {
+    for (const int depth : {1, 2, 4, 8}) {
+        for (const bool gray : {true, false}) {
+            for (const int transparentIndex : {-1, 1}) {
+                for (const bool interlaced : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << depth << " bits, gray " << gray << ", transparent "
+                                                    << transparentIndex << ", interlaced " << interlaced);
+                    base::destroyInstances();  // Each picture makes its own choice of interlacing.
+                    const auto colors = gray ? grays(1 << depth) : hues(1 << depth);
+                    Frame frame = noise(11, 9, 1 << depth);
+                    frame.pixels[0] = (1 << depth) - 1;  // Needs every bit of the depth,
+                    frame.pixels[1] = 1;                 // and shows the transparent index.
+                    frame.interlaced = interlaced;
+                    GifBuilder gif(colors);
+                    if (transparentIndex >= 0) gif.transparent(transparentIndex);
+                    const std::string png = pngFromGif(gif.image(frame).bytes()).value();
+                    ASSERT_EQ(Png(png).colorType(), gray ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE);
+                    ASSERT_EQ(Png(png).bitDepth(), depth);
+                    ASSERT_EQ(Png(png).interlaced(), interlaced);
+                    ASSERT_EQ(Png(png).chunks.contains("tRNS"), transparentIndex >= 0);
+
+                    const engine::Image read = engine::decodeImage(png).value();
+                    EXPECT_EQ(std::pair(read.width, read.height), std::pair(frame.width, frame.height()));
+                    EXPECT_EQ(read.pixels, painted(frame, colors, transparentIndex));
+                }
+            }
         }
     }
 }
@@ -220,6 +251,31 @@ TEST_F(GifToPng, DataThatBreaksOffAtAnImpossibleCodeKeepsWhatItDrew) {
               painted(before, hues(4)));
 }
 
+TEST_F(GifToPng, AnImageWhoseFirstPixelLacksAColourIsPassedOverWhole) {
+    const auto colors = grays(2);
+    const Frame black{.width = 2, .pixels = {0, 0}};
+    // Index 3 of two colours after a clear: the three-bit codes 4 and 3, packed from the lowest bit.
+    const std::string lacking = "\x01\x1C"s;
+    // The rest of that image's data is a white picture, trailer and all, behind a sub-block's length that
+    // reads as the start of an image: a reader that lost its place would show it.
+    constexpr std::size_t kHeaderScreenAndColours = 6 + 7 + 2 * 3;
+    constexpr std::size_t kLength = ',';
+    std::string hidden =
+        GifBuilder(colors).image({.width = 1, .pixels = {1}}).bytes().substr(kHeaderScreenAndColours);
+    ASSERT_LE(hidden.size(), 1 + kLength);
+    hidden.resize(1 + kLength, '\0');
+
+    const GifBuilder files[] = {
+        GifBuilder(colors).imageOfData(2, 1, lacking + hidden + '\0').image(black),
+        GifBuilder(colors).image({.width = 2, .pixels = {3, 1}}).image(black),
+    };
+    for (const GifBuilder& file : files) {
+        const std::optional<std::string> png = pngFromGif(file.bytes());
+        ASSERT_TRUE(png) << file.bytes().size() << " bytes";
+        EXPECT_EQ(Png(*png).pixels, painted(black, colors)) << file.bytes().size() << " bytes";
+    }
+}
+
 TEST_F(GifToPng, AnImageWithoutPixelsIsRefusedAndLibpngSpeaksOnlyWhenAsked) {
     for (const auto& [width, height] : {std::pair{0, 3}, {3, 0}}) {
         const std::string gif = GifBuilder(hues(2)).image({.width = width}, height).bytes();
@@ -232,6 +288,16 @@ TEST_F(GifToPng, AnImageWithoutPixelsIsRefusedAndLibpngSpeaksOnlyWhenAsked) {
             EXPECT_EQ(said.empty(), !diagnostics) << said;
         }
     }
+}
+
+TEST_F(GifToPng, OnlyTheLastFrameIsHeldToTheLimitOfPixels) {
+    InterlaceChoice interlacing;
+    const std::string gif = GifBuilder(hues(2)).image(noise(9, 9, 2)).image(noise(3, 2, 2)).bytes();
+    EXPECT_TRUE(pngFromGif(gif, interlacing, 6));
+    base::Diagnostics::setEnabled(true);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(pngFromGif(gif, interlacing, 5));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "GIF conversion: last image of more than 5 pixels\n");
 }
 
 TEST_F(GifToPng, LongCommentsAreCompressed) {
