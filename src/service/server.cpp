@@ -37,6 +37,11 @@ std::size_t hasherCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, kMostHashers);
 }
 
+HashCost withHashers(HashCost cost) {
+    cost.atOnce = hasherCount();
+    return cost;
+}
+
 /// A pipe or a device in the folder would hold the start for ever.
 std::string readPem(const std::string& path) {
     constexpr std::size_t kMostPemBytes = 1 << 20;
@@ -105,7 +110,8 @@ public:
                     .answer = toMilliseconds(options.answerSeconds)},
           book_(connectionLimits(options)),
           acceptor_(listen(io_, options)),
-          services_(options.dataFolder, dealer_, std::bind_front(&Loop::offload, this), options.hashCost) {
+          services_(options.dataFolder, dealer_, std::bind_front(&Loop::offload, this),
+                    withHashers(options.hashCost)) {
         const tcp::endpoint endpoint = acceptor_.local_endpoint();
         const std::string host = publicHost(options, endpoint.address());
         const CertificateFiles files = provideCertificate(options.dataFolder, host);

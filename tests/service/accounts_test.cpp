@@ -140,17 +140,19 @@ TEST_F(HasherQueueTest, AFloodFromOneAddressIsHashedOnlyUntilItsFailuresCount) {
     EXPECT_EQ(std::ranges::count(guesses, 401, [](const auto& answer) { return answer->status; }), 5);
 }
 
-TEST_F(HasherQueueTest, AddressesTakeTurnsAtTheHasher) {
+TEST_F(HasherQueueTest, APlayerWaitsBehindNoGuessersPile) {
+    constexpr std::size_t kAtOnce = HashCost().atOnce;
     std::vector<std::shared_ptr<Answer>> guesses;
     for (int guess = 0; guess < 5; ++guess) {
-        for (int address = 0; address < 60; ++address)
+        for (int address = 0; address < 60; ++address) {
             guesses.push_back(
                 send("log-in", logInBody(email, "a guess"), "198.51.100." + std::to_string(address)));
+        }
     }
-    EXPECT_EQ(queue.size(), 60U) << "one from each address";
+    EXPECT_EQ(queue.size(), kAtOnce) << "one from each of the first addresses";
     const auto player = send("log-in", logInBody(email), "192.0.2.8");
-    runHasher(61);
-    EXPECT_EQ(player->status, 200) << "hashed in the first round";
+    runHasher(kAtOnce + 1);
+    EXPECT_EQ(player->status, 200) << "the first place free at the hasher went to the player";
     runHasher();
     EXPECT_EQ(std::ranges::count(guesses, 401, [](const auto& answer) { return answer->status; }), 300);
 }

@@ -57,7 +57,7 @@ AccountApi::AccountApi(Accounts& accounts, const CardRoom& room, const Presence&
       room_(room),
       presence_(presence),
       hashCost_(hashCost),
-      hashTurns_(std::move(offload), kWaitingHashesPerAddress),
+      hashTurns_(std::move(offload), kWaitingHashesPerAddress, hashCost.atOnce),
       failedLogIns_(kFailedLogIns),
       signUps_(kSignUps) {}
 
