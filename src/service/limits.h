@@ -55,6 +55,10 @@ inline constexpr AddressLimit kSignUps{
 /// A game ends in two posts, and friends behind one address seldom finish more than a few games a minute.
 inline constexpr AddressLimit kScorePosts{
     .allowed = 20, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
+/// Like failed log-ins: one who mistypes a coupon code waits seconds, and one who guesses codes of eight
+/// letters is soon down to a few tries an hour. A code that is redeemed does not count.
+inline constexpr AddressLimit kWrongCouponCodes{
+    .allowed = 5, .windowSeconds = 60, .firstWaitSeconds = 5, .longestWaitSeconds = 15 * 60};
 /// Somebody who moves on to the next table opens one now and then; a new one is empty, and kept a while.
 /// Counted for each account, since a whole crowd of friends may come from one address.
 inline constexpr AddressLimit kTableOpenings{

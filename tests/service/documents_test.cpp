@@ -43,6 +43,7 @@ TEST(Documents, GiveEveryLimitOfTheService) {
         onAddress(kFailedLogIns, "failed log-ins"),
         onAddress(kSignUps, "sign-ups"),
         onAddress(kScorePosts, "score posts"),
+        onAddress(kWrongCouponCodes, "wrong coupon codes"),
         onAddress(kTableOpenings, "new tables"),
     };
     const std::string protocolOnly[] = {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "base/files.h"
 #include "engine/events/main_thread.h"
@@ -180,6 +181,29 @@ TEST_F(WebClients, ACouponIsRedeemedOnce) {
     std::filesystem::remove(coupons);
     std::filesystem::create_symlink("/dev/zero", coupons);
     EXPECT_EQ(redeem("NEW"), 404) << "a file without end holds no codes, and the service goes on";
+}
+
+TEST_F(WebClients, GuessedCouponCodesFindNothingAndHoldBackOnlyTheGuesser) {
+    const auto redeem = [&](const std::string& code, const char* peer) {
+        return services.post("coupon", ScoreManager::jsonFromCode(code), {}, peer).status;
+    };
+    ASSERT_TRUE(base::writeFileAtomically(services.dataFolder() + "coupons.json",
+                                          R"({"QXRTBWMA":5000,"LPZKDHVE":7000})"));
+    std::map<int, int> guesses;
+    for (int guess = 0; guess < 1010; ++guess) {
+        const std::string code = guess == 5      ? "QXRTBWMA"
+                                 : guess == 1009 ? "LPZKDHVE"
+                                                 : "GUESS" + std::to_string(guess);
+        ++guesses[redeem(code, "192.0.2.7")];
+    }
+    EXPECT_THAT(guesses, ElementsAre(std::pair(404, 5), std::pair(429, 1005)));
+
+    const char* owner = "192.0.2.8";
+    EXPECT_EQ(redeem("QXRTBWMA", owner), 200) << "nobody else is held back";
+    EXPECT_EQ(redeem("LPZKDHVE", owner), 200);
+    for (int typo = 0; typo < 5; ++typo)
+        EXPECT_EQ(redeem("TYPO", owner), 404) << "right codes are not counted";
+    EXPECT_EQ(redeem("TYPO", owner), 429);
 }
 
 }  // namespace

@@ -12,11 +12,9 @@
 namespace service {
 namespace {
 
-constexpr std::pair<std::string_view, int> kPeriods[] = {
-    {"last_24_hours", 1},
-    {"last_7_days", 7},
-    {"last_30_days", Leaderboards::kLongestPeriodDays},
-};
+/// The names of the lists of `Leaderboards::kPeriodDays`.
+constexpr std::string_view kPeriodNames[] = {"last_24_hours", "last_7_days", "last_30_days"};
+static_assert(std::size(kPeriodNames) == std::size(Leaderboards::kPeriodDays));
 
 constexpr Bounds kSignatureBytes{1, 160};
 
@@ -53,8 +51,10 @@ void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& c
     using enum Access;
     router.query("leaderboard", Anyone, [&leaderboards](const Call& call) {
         base::JsonObject lists;
-        for (const auto& [name, days] : kPeriods) {
-            lists.add(name, entriesDocument(leaderboards.best(readBoard(call), readCity(call), days)));
+        for (std::size_t period = 0; period < std::size(kPeriodNames); ++period) {
+            lists.add(kPeriodNames[period],
+                      entriesDocument(leaderboards.best(readBoard(call), readCity(call),
+                                                        Leaderboards::kPeriodDays[period])));
         }
         return lists;
     });
@@ -78,9 +78,17 @@ void addLeaderboardRoutes(Router& router, Leaderboards& leaderboards, Coupons& c
         checkSecret(call, "code", md5Hex(signature + std::string(base::settings::kScoreDeletionSecret)));
         leaderboards.remove(readBoard(call), signature);
     });
-    router.query("coupon", Anyone, [&coupons](const Call& call) {
-        return base::JsonObject().add("amount", coupons.redeem(call.text("code", kSecretBytes)));
-    });
+    router.query(
+        "coupon", Anyone,
+        [&coupons, wrongCodes = std::make_shared<AddressLimiter>(kWrongCouponCodes)](const Call& call) {
+            const std::string code = call.text("code", kSecretBytes);
+            // Counted as wrong until it is redeemed, so that a guesser is refused before his code is
+            // looked at.
+            wrongCodes->admitOrRefuse(call.peer, "wrong coupon codes");
+            const Chips amount = coupons.redeem(code);
+            wrongCodes->forgive(call.peer);
+            return base::JsonObject().add("amount", amount);
+        });
 }
 
 }  // namespace service
