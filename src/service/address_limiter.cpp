@@ -37,6 +37,11 @@ void AddressLimiter::count(std::string_view address) {
     if (!address.empty()) records_[addressKey(address)].attempts.push_back(base::now());
 }
 
+void AddressLimiter::forgive(std::string_view address) {
+    const auto found = records_.find(addressKey(address));
+    if (found != records_.end() && !found->second.attempts.empty()) found->second.attempts.pop_back();
+}
+
 namespace {
 
 [[noreturn]] void refuseFor(std::string_view address, double wait, std::string_view what) {

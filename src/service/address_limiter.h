@@ -29,6 +29,8 @@ public:
     void checkOrRefuse(std::string_view address, std::string_view what);
     /// Counts an attempt that has been checked, once it is known to count (a wrong password).
     void count(std::string_view address);
+    /// Takes back the address's latest attempt, as one that did no harm (a coupon code that was redeemed).
+    void forgive(std::string_view address);
 
 private:
     struct Record {

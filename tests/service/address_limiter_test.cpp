@@ -36,6 +36,17 @@ TEST(AddressLimiterTest, HoldsBackOnlyTheAddressThatAttemptsTooMuchForLongerEach
     }
 }
 
+TEST(AddressLimiterTest, AForgivenAttemptIsNotCounted) {
+    const base::ManualClock clock;
+    AddressLimiter limiter(kLimit);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(limiter.admit("a"), 0) << i;
+        limiter.forgive("a");
+    }
+    limiter.forgive("b");
+    EXPECT_EQ(limiter.admit("b"), 0);
+}
+
 TEST(AddressLimiterTest, ACheckedAttemptCountsOnlyOnceItIsCounted) {
     const base::ManualClock clock;
     AddressLimiter limiter(kLimit);
