@@ -231,6 +231,7 @@ TEST_F(ServerTest, HeldLongPollsLeaveWithTheirPeersAndMakeRoomForNewcomers) {
     for (int visit = 0; visit < 50 && !isAdmitted; ++visit)
         isAdmitted = TlsVisit(server, nullptr, kHousehold).answered;
     EXPECT_TRUE(isAdmitted) << "the poll whose peer left has freed its place";
+    ASSERT_EQ(caller.post("chinese-poker-games/get-time").status, 200);  // The visitor has gone by then.
 
     polls.emplace_back(portOf(server.address()), nullptr, kHousehold + 1);
     polls.back().ask("chinese-poker-games/get", caller.token, poll, false);
@@ -255,17 +256,19 @@ TEST_F(ServerTest, TheProgramAnswersTheRequestsInFlightBeforeItStopsOnSigterm) {
         caller.post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", 0))["game_id"].asInt());
     const int phase = caller.post("chinese-poker-games/get-game", table)["state"].asInt();
 
-    std::optional<int> polled;
-    std::optional<int> signedUp;
-    caller.send("chinese-poker-games/get", JsonObject(table).add("state", phase).add("timeout", 100),
-                [&](const auto& answer) { polled = answer.status; });
-    caller.send("sign-up", support::signUpBody("Late"),
-                [&](const auto& answer) { signedUp = answer.status; });
-    ASSERT_EQ(caller.post("chinese-poker-games/get-time").status, 200);  // By then both are with the service.
+    const std::uint16_t port = portOf(program.address());
+    support::TlsClient poll(port);
+    poll.ask("chinese-poker-games/get", caller.token,
+             JsonObject(table).add("state", phase).add("timeout", 100).text(), false);
+    support::TlsClient signUp(port);
+    signUp.ask("sign-up", {}, support::signUpBody("Late").text(), false);
+    // Its handshake takes the service through both requests.
+    ASSERT_THAT(support::TlsClient(port).ask("chinese-poker-games/get-time", caller.token),
+                HasSubstr(" 200 "));
     EXPECT_EQ(program.stop(SIGTERM), 0);
-    ASSERT_TRUE(support::await([&] { return polled && signedUp; }));
-    EXPECT_EQ(polled, 200) << "the held poll is answered with the table as it stands";
-    EXPECT_EQ(signedUp, 200);
+    EXPECT_THAT(poll.answer(), HasSubstr(base::format("\"state\":%d", phase)))
+        << "the held poll is answered with the table as it stands";
+    EXPECT_THAT(signUp.answer(), HasSubstr("HTTP/1.1 200 "));
 }
 
 TEST_F(ServerTest, SaysWhatKeepsItFromStarting) {
