@@ -1,33 +1,25 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
 #include "engine/events/main_thread.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/frame_cache.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/loading_bar.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/radial_timer.h"
 #include "engine/text/font.h"
+#include "support/driver_allocations.h"
 #include "support/stage.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace engine {
 namespace {
-
-/// While it lives, what is allocated is not counted as leaked: the graphics driver behind a hidden window
-/// keeps a few allocations for good, in libraries that are unloaded before the leak check could name them.
-struct DriverAllocationsKept {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan::ScopedDisabler disabler;
-#endif
-};
 
 constexpr Point kMiddle{320, 568};
 
@@ -182,81 +174,149 @@ TEST_F(FrameLoop, EachKindOfChangeHasTheNextFrameDrawnAndTheSameValueAgainDoesNo
     }
 }
 
-TEST_F(FrameLoop, ADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged) {
-    // Drawn as the window draws, where pixels of a part and of the whole agree exactly.
-    [[maybe_unused]] const DriverAllocationsKept driver;
-    director.setViewOptions({.kind = ViewOptions::Kind::Offscreen,
-                             .screenSize = support::Stage::kPhone,
-                             .drawsOnlyChanges = true});
-    director.openView("Parts");
-    StillScene still(stage);
-    Node& faded = still.add<Node>();
-    Sprite& overlapped = faded.addChild(std::make_shared<Sprite>("avatar4.png"));
-    overlapped.setPosition(kMiddle + Point{30, 30});
-    Node& clipper = still.add<Node>();
-    clipper.setContentSize({60, 60});
-    clipper.setClipsChildren(true);
-    Sprite& clipped = clipper.addChild(std::make_shared<Sprite>("avatar5.png"));
-    director.drawWhole();
-    director.view()->present(director.drawnAreas());
+/// A way that a host lets the view draw, as SDL's drivers and switches make it.
+struct Host {
+    const char* name;
+    ViewOptions::Kind kind;
+    const char* driver = nullptr;
+    /// Where SDL backs a window's surface with a texture, as it does where a platform has no surface of its
+    /// own.
+    bool texturedSurface = false;
+    bool hasTargets = true;
+    /// Whether a frame draws only what changed.
+    bool keeps = true;
+    /// Whether the parts may be read back and sent, or the frame must be presented whole.
+    bool mayReadBack = false;
+};
 
-    struct Case {
-        const char* change;
-        std::function<void()> make;
+/// While it lives, the next view is opened on that host.
+class OnHost {
+public:
+    explicit OnHost(const Host& host) {
+        if (host.driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, host.driver, SDL_HINT_OVERRIDE);
+        if (host.texturedSurface)
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_OVERRIDE);
+        if (!host.hasTargets) {
+            // The one renderer whose targets depend on an extension, which SDL then takes to be missing.
+            SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+            setenv(kTargets, "0", 1);
+        }
+    }
+    ~OnHost() {
+        unsetenv(kTargets);
+        for (const char* hint :
+             {SDL_HINT_VIDEODRIVER, SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_HINT_RENDER_DRIVER})
+            SDL_ResetHint(hint);
+    }
+    OnHost(const OnHost&) = delete;
+    OnHost& operator=(const OnHost&) = delete;
+
+private:
+    static constexpr const char* kTargets = "GL_EXT_framebuffer_object";
+};
+
+TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged) {
+    // Drawn as the window draws, where pixels of a part and of the whole agree exactly.
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
+    using Kind = ViewOptions::Kind;
+    const Host hosts[] = {
+        {.name = "a hidden window", .kind = Kind::Offscreen, .mayReadBack = true},
+        {.name = "a surface backed by a texture", .kind = Kind::Offscreen, .texturedSurface = true},
+        {.name = "no targets", .kind = Kind::Offscreen, .hasTargets = false, .keeps = false},
+        {.name = "no targets and a surface backed by a texture",
+         .kind = Kind::Offscreen,
+         .texturedSurface = true,
+         .hasTargets = false,
+         .keeps = false},
+        {.name = "no second window and no graphics library",
+         .kind = Kind::Window,
+         .driver = "dummy",
+         .keeps = false},
     };
-    const Case cases[] = {
-        {"moved",
-         [&] {
-             still.sprite.setPosition(kMiddle + Point{7.3F, -3.1F});
-         }},
-        {"a text", [&] { still.label.setText("1,234,567"); }},
-        {"a shorter text", [&] { still.label.setText("8"); }},
-        {"a sector", [&] { still.timer.setPercent(62.5F); }},
-        {"a smaller sector", [&] { still.timer.setPercent(12.5F); }},
-        {"a parent faded", [&] { faded.setOpacity(0.4F); }},
-        {"hidden", [&] { still.sprite.setVisible(false); }},
-        {"shown", [&] { still.sprite.setVisible(true); }},
-        {"a parent hidden", [&] { faded.setVisible(false); }},
-        {"the parent shown", [&] { faded.setVisible(true); }},
-        {"removed over another", [&] { still.button.removeFromParent(); }},
-        {"turned within a clip", [&] { clipped.setRotation(33); }},
-        {"moved out of its clip",
-         [&] {
-             clipped.setPosition({200, 200});
-         }},
-        {"far apart",
-         [&] {
-             still.sprite.setPosition(kMiddle);
-             clipped.setPosition({});
-         }},
-        {"scaled and added",
-         [&] {
-             overlapped.setScale(1.5F);
-             faded.addChild(std::make_shared<Sprite>("avatar6.png")).setPosition(kMiddle - Point{40, 0});
-         }},
-    };
-    const Rect surface{{}, {640, 1136}};
-    // The window shows the scene, and not the black of a surface that nothing was sent to.
-    ASSERT_TRUE(
-        std::ranges::any_of(director.view()->capture().pixels, [](auto value) { return value % 255; }));
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.change);
-        test.make();
-        stage.step();
-        ASSERT_TRUE(director.draw());
-        float drawn = 0;
-        for (const Rect& area : director.drawnAreas()) drawn += area.size.width * area.size.height;
-        EXPECT_LT(drawn, surface.size.width * surface.size.height / 8);
-        // What the window shows, to which only the parts drawn were sent.
-        director.view()->present(director.drawnAreas());
-        const Image part = director.view()->capture();
+    for (const Host& host : hosts) {
+        SCOPED_TRACE(host.name);
+        stage.restart();
+        const OnHost on(host);
+        Director& director = stage.director();
+        director.setViewOptions(
+            {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
+        ASSERT_NO_THROW(director.openView("Parts"));
+        if (!host.mayReadBack) {
+            EXPECT_FALSE(director.view()->sendsParts());
+        }
+        StillScene still(stage);
+        Node& faded = still.add<Node>();
+        Sprite& overlapped = faded.addChild(std::make_shared<Sprite>("avatar4.png"));
+        overlapped.setPosition(kMiddle + Point{30, 30});
+        Node& clipper = still.add<Node>();
+        clipper.setContentSize({60, 60});
+        clipper.setClipsChildren(true);
+        Sprite& clipped = clipper.addChild(std::make_shared<Sprite>("avatar5.png"));
         director.drawWhole();
         director.view()->present(director.drawnAreas());
-        EXPECT_TRUE(part.pixels == director.view()->capture().pixels);
+
+        struct Case {
+            const char* change;
+            std::function<void()> make;
+        };
+        const Case cases[] = {
+            {"moved",
+             [&] {
+                 still.sprite.setPosition(kMiddle + Point{7.3F, -3.1F});
+             }},
+            {"a text", [&] { still.label.setText("1,234,567"); }},
+            {"a shorter text", [&] { still.label.setText("8"); }},
+            {"a sector", [&] { still.timer.setPercent(62.5F); }},
+            {"a smaller sector", [&] { still.timer.setPercent(12.5F); }},
+            {"a parent faded", [&] { faded.setOpacity(0.4F); }},
+            {"hidden", [&] { still.sprite.setVisible(false); }},
+            {"shown", [&] { still.sprite.setVisible(true); }},
+            {"a parent hidden", [&] { faded.setVisible(false); }},
+            {"the parent shown", [&] { faded.setVisible(true); }},
+            {"removed over another", [&] { still.button.removeFromParent(); }},
+            {"turned within a clip", [&] { clipped.setRotation(33); }},
+            {"moved out of its clip",
+             [&] {
+                 clipped.setPosition({200, 200});
+             }},
+            {"far apart",
+             [&] {
+                 still.sprite.setPosition(kMiddle);
+                 clipped.setPosition({});
+             }},
+            {"scaled and added",
+             [&] {
+                 overlapped.setScale(1.5F);
+                 faded.addChild(std::make_shared<Sprite>("avatar6.png")).setPosition(kMiddle - Point{40, 0});
+             }},
+        };
+        const Rect surface{{}, {640, 1136}};
+        // The window shows the scene, and not the black of a surface that nothing was sent to.
+        ASSERT_TRUE(
+            std::ranges::any_of(director.view()->capture().pixels, [](auto value) { return value % 255; }));
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.change);
+            test.make();
+            stage.step();
+            ASSERT_TRUE(director.draw());
+            float drawn = 0;
+            for (const Rect& area : director.drawnAreas()) drawn += area.size.width * area.size.height;
+            if (host.keeps) {
+                EXPECT_LT(drawn, surface.size.width * surface.size.height / 8);
+            }
+            // What the window shows, to which only the parts drawn were sent.
+            director.view()->present(director.drawnAreas());
+            const Image part = director.view()->capture();
+            director.drawWhole();
+            director.view()->present(director.drawnAreas());
+            EXPECT_TRUE(part.pixels == director.view()->capture().pixels);
+        }
     }
 }
 
 TEST_F(FrameLoop, ANewSceneIsFirstDrawnWithItsPicturesAndNoFrameWaitsForThem) {
+    // The host's patience, which a held picture outlasts however fast the machine is.
+    director.setTexturePatience(Director::kTexturePatience);
     HeldPicture held;
     held.showInNewScene(stage);
     EXPECT_FALSE(director.draw()) << "while its picture is on its way";
@@ -264,11 +324,12 @@ TEST_F(FrameLoop, ANewSceneIsFirstDrawnWithItsPicturesAndNoFrameWaitsForThem) {
     EXPECT_FALSE(drawsNextFrame());
 
     held.let();
-    int frames = 0;
-    // The picture comes on another thread, so a frame or two may pass before it is there.
-    for (; !drawsNextFrame(); ++frames) ASSERT_LT(frames, 30);
+    // The picture comes on another thread: the next frame waits for it.
+    director.setTexturePatience(Canvas::kFullPatience);
+    EXPECT_TRUE(drawsNextFrame());
     EXPECT_TRUE(isLit(director.view()->capture(), kMiddle)) << "the first frame drawn shows it";
 
+    director.setTexturePatience(Director::kTexturePatience);
     HeldPicture lost;
     lost.showInNewScene(stage);
     EXPECT_FALSE(director.draw());

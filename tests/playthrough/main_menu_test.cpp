@@ -2,15 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/core/session.h"
 #include "game/core/translation.h"
 #include "game/core/utils.h"
+#include "game/frontend/main_scene.h"
 #include "game/frontend/thank_you_scene.h"
 #include "game/popups/age_screen_popup.h"
 #include "game/store/random_reward.h"
 #include "game/table_client/chinese_poker_manager.h"
+#include "game/table_screen/widgets/set_up_card_sprite.h"
 #include "game/web/score_manager.h"
 #include "support/online_game.h"
+#include "support/remote_player.h"
+#include "support/table_player.h"
 
 namespace sanvoria {
 namespace {
@@ -54,6 +60,48 @@ TEST_F(MainMenuPlaythrough, TheRandomRewardPaysOnceHoweverFastItsButtonIsPressed
 
     game.tap("video");
     game.waitForText("No video is ready");
+}
+
+TEST_F(MainMenuPlaythrough, TheTopBarShowsTheRefilledBalanceBehindItsPrompt) {
+    game.logIn(10);
+    game.platform().adsLoad = false;
+    game.show<MainScene>();
+    game.run(0.1);
+    ASSERT_TRUE(game.seesText("topped you up"));
+    const auto amounts = game.labels("$");
+    EXPECT_TRUE(std::ranges::any_of(amounts, [](const auto* label) { return label->text() == "$3,000"; }))
+        << game.describe();
+    game.tap("back");
+    expectSettledAt(3000);
+}
+
+TEST_F(MainMenuPlaythrough, TheMenusShowTheBalanceOfADealScoredAfterLeavingItsTable) {
+    support::TablePlayer player(game);
+    game.startAtMainMenu();
+    player.goToTable();
+    support::RemotePlayer ann(game.services(), "Ann");
+    ann.sit(player.table().id, 0);
+    ann.playAlong({.arrange = 40});
+    player.sit(1);
+    player.bet(2);
+    game.waitFor<SetUpCardSprite>();
+    game.pressBack();
+    game.tap("yes");
+    game.tap("next");
+    game.waitFor("single_game");
+    game.run(60);
+    const std::int64_t scored = game.serviceBalance();
+    ASSERT_NE(scored, 3000) << "the deal is scored after he has left";
+
+    game.tap("rules");
+    game.run(1);
+    game.tap("back");
+    game.run(1);
+    EXPECT_TRUE(game.seesText(Utils::convertToDollar(scored))) << game.describe();
+    game.services().setBalance(game.userId(), 5000);
+    game.tap("single_game");
+    game.run(1);
+    EXPECT_TRUE(game.seesText("$5,000")) << game.describe();
 }
 
 TEST_F(MainMenuPlaythrough, AChildWhoIsLockedOutIsAMinorToTheAdsAndSeesNoneOnTheWayOut) {

@@ -3,12 +3,14 @@
 #include "engine/graphics/frame_cache.h"
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
+#include "game/store/buy_chips_popup.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/widgets/buy_in_popup.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
 #include "game/table_screen/widgets/progress_sprite.h"
 #include "game/table_screen/widgets/result_sprite.h"
 #include "game/table_screen/widgets/set_up_card_sprite.h"
+#include "game/widgets/popup.h"
 #include "rules/house_rules.h"
 #include "support/online_game.h"
 #include "support/table_player.h"
@@ -93,6 +95,19 @@ protected:
         letAnnSit(0);
         player.useTool("stand_up");
         game.waitForText("Ann");
+    }
+
+    /// He sits with the least buy-in and bets it all on cards that lose every row.
+    void loseEverything() {
+        game.services().setBalance(game.userId(), player.table().tableScheme.minBuyIn);
+        game.services().dealer().stack({poker::CardList{}, kMisSet});
+        player.sit(1);
+        player.bet(8);
+        player.arrange(kMisSet);
+        game.tap("next");
+        game.tap(*game.pictures("next").back());
+        player.waitFor(State::SHOW_RESULT);
+        ASSERT_EQ(game.serviceBalance(), 0);
     }
 
     void expectNetworkBoxAfterThree(std::string_view path) {
@@ -359,6 +374,73 @@ TEST_F(AtTheTable, AnAnswerThatComesAfterLeavingReachesNobody) {
     EXPECT_TRUE(game.find<GameScene>());
     EXPECT_NE(player.table().id, firstTable);
     EXPECT_FALSE(game.find<PopupSprite>());
+}
+
+TEST_F(AtTheTable, WhoHasLostHisLastChipIsToldSoAndMayVisitTheStore) {
+    loseEverything();
+    game.waitForText(translated("Out of chips message"));
+    EXPECT_FALSE(player.client().userIsOnTable());
+    game.tap("yes");
+    game.waitFor<BuyChipsPopup>();
+}
+
+TEST_F(AtTheTable, WhoHasLostHisLastChipIsToppedUpOnTheMenu) {
+    loseEverything();
+    game.waitForText(translated("Out of chips message"));
+    game.tap("no");
+    game.tap("next");
+    game.waitForText(translated("Refill message"));
+    game.tap("back");
+    game.run(1);
+    EXPECT_EQ(game.serviceBalance(), 3000);
+}
+
+TEST_F(AtTheTable, WhileTheServiceIsAwayTheTableSaysSoAndGoesOnByItselfOnceItIsBack) {
+    player.sit(1);
+    player.bet();
+    player.arrange();
+    game.services().fail("");
+    game.tap("next");
+    game.waitForText(translated("Network problem message"));
+    game.run(20);
+    EXPECT_LT(game.services().count("chinese-poker-games/get"), 20U) << "a failed poll waits its turn";
+    EXPECT_EQ(game.all<Popup>().size(), 1U) << game.describe();
+
+    game.services().endMishaps();
+    player.waitFor(State::SHOW_RESULT);
+    game.run(0.6);
+    EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
+    EXPECT_TRUE(player.client().userIsOnTable());
+    player.waitFor(State::WAIT_ALL_SETTLE);
+    EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(AtTheTable, AfterTheServiceRestartsThePlayerGoesOnAtHisSeatWithNoBoxLeft) {
+    player.sit(1);
+    player.bet();
+    player.arrange();
+    game.tap("next");
+    game.services().restart();
+    game.run(5);
+    game.services().restart();
+    player.waitFor(State::SHOW_RESULT);
+    game.run(0.6);
+    EXPECT_EQ(game.find<Popup>(), nullptr) << game.describe();
+    EXPECT_TRUE(player.client().userIsOnTable());
+    player.waitFor(State::WAIT_ALL_SETTLE);
+    EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(AtTheTable, ATableThatIsGoneIsSaidToBeClosedAndTheTablesAreShown) {
+    player.sit(1);
+    player.bet();
+    for (const char* poll : {"chinese-poker-games/get", "chinese-poker-games/get-game"})
+        game.services().befall(poll, {.answer = support::reply(R"({"error":"no such table"})", 404)});
+    game.waitForText(translated("Table closed message"));
+    EXPECT_FALSE(game.seesText(translated("Network problem message")));
+    game.tap("back");
+    game.waitFor("table_0");
+    EXPECT_FALSE(game.find<GameScene>());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "base/diagnostics.h"
 #include "engine/events/background_work.h"
+#include "engine/graphics/canvas.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/missing_assets.h"
 #include "game/core/languages.h"
@@ -72,6 +73,9 @@ void Stage::prepareDirector() {
     using Kind = engine::ViewOptions::Kind;
     director().setViewOptions({pictureFolder() ? Kind::Offscreen : Kind::Software, screen_});
     director().setDesignResolution(kPhone);
+    // The clock is stepped, so a frame waits for every picture on its way: none joins a frame late because
+    // the machine is busy.
+    director().setTexturePatience(engine::Canvas::kFullPatience);
 }
 
 void Stage::checkAssets() {

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/format.h"
+#include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
@@ -55,6 +56,34 @@ TEST_P(Tour, ADeal) {
     shoot("table_7_hands");
     player.waitFor(State::SHOW_RESULT);
     shoot("table_8_points");
+}
+
+TEST_P(Tour, ALastChipLost) {
+    // Three aces in front of two rows of nothing: every row is lost.
+    const poker::CardList misSet{0, 13, 26, 1, 15, 29, 44, 7, 40, 3, 19, 34, 49};
+    support::TablePlayer player(game);
+    game.startAtMainMenu();
+    game.services().dealer().stack({poker::CardList{}, misSet});
+    player.goToTable();
+    game.services().setBalance(game.userId(), player.table().tableScheme.minBuyIn);
+    player.sit(1);
+    player.bet(8);
+    player.arrange(misSet);
+    game.tap("next");
+    game.tap(*game.pictures("next").back());
+    game.waitForText(translated("Out of chips message"));
+    shoot("table_out_of_chips");
+}
+
+TEST_P(Tour, AClosedTable) {
+    support::TablePlayer player(game);
+    game.startAtMainMenu();
+    player.goToTable();
+    player.sit(1);
+    for (const char* poll : {"chinese-poker-games/get", "chinese-poker-games/get-game"})
+        game.services().befall(poll, {.answer = support::reply("", 404)});
+    game.waitForText(translated("Table closed message"));
+    shoot("table_closed");
 }
 
 TEST_P(Tour, ADealMetLate) {

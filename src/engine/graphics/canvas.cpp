@@ -22,11 +22,18 @@ SDL_Rect wholePixels(const Rect& area) {
     return {corner.x, corner.y, pixel(area.right()) - corner.x, pixel(area.top()) - corner.y};
 }
 
+/// Whether a part drawn again matches what lies around it. SDL's own software renderer places the texels of a
+/// clipped triangle otherwise than those of a whole one, which would leave seams about each part.
+bool canKeep(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_RenderTargetSupported(renderer) && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, Keeping keeping)
-    : renderer_(std::move(renderer)),
-      keeping_(SDL_RenderTargetSupported(renderer_.get()) ? keeping : Keeping::Nothing) {
+    : renderer_(std::move(renderer)), keeping_(canKeep(renderer_.get()) ? keeping : Keeping::Nothing) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -71,7 +78,7 @@ bool Canvas::keepsPixels() const {
     return kept_ && keptSize_ == outputSize();
 }
 
-void Canvas::beginDrawing(const Rect& area) {
+void Canvas::beginDrawing(const std::vector<Rect>& areas) {
     measuring_ = false;
     const Size size = outputSize();
     if (keeping_ != Keeping::Nothing && keptSize_ != size) {
@@ -86,12 +93,16 @@ void Canvas::beginDrawing(const Rect& area) {
     }
     if (kept_) SDL_SetRenderTarget(renderer_.get(), kept_);
 
-    clips_ = {area};
-    applyClip();
-    const SDL_Rect pixels = wholePixels(area);
+    areas_ = areas;
+    Rect around;
+    for (const Rect& area : areas) around = around.united(area);
+    clips_ = {around};
+    filled_.clear();
+    for (const Rect& area : areas) filled_.push_back(wholePixels(area));
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_.get(), &pixels);
+    SDL_RenderFillRects(renderer_.get(), filled_.data(), static_cast<int>(filled_.size()));
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     place({}, 1);
     pushClip(visibleArea_);
@@ -118,13 +129,40 @@ bool Canvas::readKept(const Rect& pixels, std::uint32_t format, void* into, int 
 
 void Canvas::flush() {
     if (batch_.empty()) return;
+    const Rect clip = clips_.back();
+    const Rect reached = Rect::between(batchLow_, batchHigh_);
+    for (const Rect& area : areas_) {
+        // With one area, the clips began with it.
+        const Rect within = areas_.size() == 1 ? clip : clip.intersected(area);
+        if (!within.overlaps(reached)) continue;
+        if (within.contains(reached.origin) && within.contains({reached.right(), reached.top()})) {
+            submit(within, batch_);
+            continue;
+        }
+        // A triangle that lies wholly outside the area would cost the renderer its setting up all the same.
+        picked_.clear();
+        for (auto corner = batch_.begin(); corner != batch_.end(); corner += 3) {
+            const Point a = corner[0].corner.position;
+            const Point b = corner[1].corner.position;
+            const Point c = corner[2].corner.position;
+            const Rect around = Rect::between({std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                                              {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})});
+            if (within.overlaps(around)) picked_.insert(picked_.end(), corner, corner + 3);
+        }
+        if (!picked_.empty()) submit(within, picked_);
+    }
+    batch_.clear();
+}
+
+void Canvas::submit(const Rect& within, const std::vector<Vertex>& vertices) {
+    const SDL_Rect pixels = wholePixels(within);
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
     static_assert(sizeof(Color) == sizeof(SDL_Color));
-    const Vertex& first = batch_.front();
+    const Vertex& first = vertices.front();
     constexpr int kStride = sizeof(Vertex);
     SDL_RenderGeometryRaw(renderer_.get(), batchTexture_, &first.corner.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.corner.texel.x,
-                          kStride, static_cast<int>(batch_.size()), nullptr, 0, 0);
-    batch_.clear();
+                          kStride, static_cast<int>(vertices.size()), nullptr, 0, 0);
 }
 
 bool Canvas::loadMissingTextures(double patienceSeconds) {
@@ -147,25 +185,19 @@ void Canvas::place(const Transform& toScene, float opacity) {
 }
 
 void Canvas::pushClip(const Rect& area) {
+    // What was drawn before keeps the clip that it was drawn in.
+    flush();
     const Point a = toPixels_.apply(area.origin);
     const Point b = toPixels_.apply({area.right(), area.top()});
     const Rect outer = clips_.back();
     const Point low{std::max(std::min(a.x, b.x), outer.left()), std::max(std::min(a.y, b.y), outer.bottom())};
     const Point high{std::min(std::max(a.x, b.x), outer.right()), std::min(std::max(a.y, b.y), outer.top())};
     clips_.push_back({low, {std::max(high.x - low.x, 0.0F), std::max(high.y - low.y, 0.0F)}});
-    applyClip();
 }
 
 void Canvas::popClip() {
-    clips_.pop_back();
-    applyClip();
-}
-
-void Canvas::applyClip() {
-    if (measuring_) return;
     flush();
-    const SDL_Rect area = wholePixels(clips_.back());
-    SDL_RenderSetClipRect(renderer_.get(), &area);
+    clips_.pop_back();
 }
 
 void Canvas::drawQuad(const Rect& area, const TextureRegion& region, Color color) {
@@ -211,6 +243,10 @@ void Canvas::add(const Corner& corner, Color color) {
         return;
     }
     const auto alpha = static_cast<std::uint8_t>(color.alpha * opacity_);
+    batchLow_ =
+        batch_.empty() ? pixel : Point{std::min(batchLow_.x, pixel.x), std::min(batchLow_.y, pixel.y)};
+    batchHigh_ =
+        batch_.empty() ? pixel : Point{std::max(batchHigh_.x, pixel.x), std::max(batchHigh_.y, pixel.y)};
     batch_.push_back({{pixel, corner.texel}, color.withAlpha(alpha)});
 }
 

@@ -9,6 +9,8 @@
 #include "engine/graphics/color.h"
 #include "engine/graphics/texture.h"
 
+struct SDL_Rect;
+
 namespace engine {
 
 /// Collects what the nodes draw and submits it in one batch for each run of the same texture.
@@ -52,8 +54,9 @@ public:
     Rect surface() const;
     /// Whether what the last frame drew is still there, so that the next may draw only a part.
     bool keepsPixels() const;
-    /// Begins the pass that draws, within that area of pixels, on a black ground. Nothing outside it changes.
-    void beginDrawing(const Rect& area);
+    /// Begins the pass that draws within those areas of pixels, which do not overlap, each on a black ground.
+    /// Nothing outside them changes. Each batch is submitted once for each area that it reaches.
+    void beginDrawing(const std::vector<Rect>& areas);
     /// Puts the drawing on the surface, unless it is to be read.
     void finish();
     /// Copies those kept pixels out, in that format; false if there are none.
@@ -89,7 +92,8 @@ private:
     /// Starts a new batch if need be; false when the texture has no pixels.
     bool use(Texture* texture);
     void add(const Corner& corner, Color color);
-    void applyClip();
+    /// Within the clip, and an area that the batch reaches.
+    void submit(const Rect& within, const std::vector<Vertex>& vertices);
     Size outputSize() const;
 
     std::shared_ptr<SDL_Renderer> renderer_;
@@ -108,8 +112,17 @@ private:
     float opacity_ = 1;
     /// In pixels, y down; the last one holds.
     std::vector<Rect> clips_;
+    /// What the pass that draws draws in, in whole pixels.
+    std::vector<Rect> areas_;
+    /// The same, kept so that a frame need not allocate.
+    std::vector<SDL_Rect> filled_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<Vertex> batch_;
+    /// The batch's triangles that reach one area.
+    std::vector<Vertex> picked_;
+    /// Around the batch's vertices, in pixels.
+    Point batchLow_;
+    Point batchHigh_;
     std::vector<Texture*> missing_;
     double begunAt_ = 0;
 };

@@ -41,20 +41,19 @@ void Damage::mergeOverlapping() {
     }
 }
 
-void Damage::mergeCheapestPair() {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    float leastAdded = std::numeric_limits<float>::infinity();
-    for (std::size_t a = 0; a < parts_.size(); ++a) {
-        for (std::size_t b = a + 1; b < parts_.size(); ++b) {
-            const float added = areaOf(parts_[a].united(parts_[b])) - areaOf(parts_[a]) - areaOf(parts_[b]);
-            if (added < leastAdded) {
-                leastAdded = added;
-                first = a;
-                second = b;
-            }
+NearestPair nearestPair(const std::vector<Rect>& rects) {
+    NearestPair nearest{.addedPixels = std::numeric_limits<float>::infinity()};
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+        for (std::size_t b = a + 1; b < rects.size(); ++b) {
+            const float added = areaOf(rects[a].united(rects[b])) - areaOf(rects[a]) - areaOf(rects[b]);
+            if (added < nearest.addedPixels) nearest = {a, b, added};
         }
     }
+    return nearest;
+}
+
+void Damage::mergeCheapestPair() {
+    const auto [first, second, added] = nearestPair(parts_);
     parts_[first] = parts_[first].united(parts_[second]);
     parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(second));
     std::swap(parts_[first], parts_.back());

@@ -7,6 +7,16 @@
 
 namespace engine {
 
+/// Two of several rectangles, and how many pixels their common box adds to what the two cover.
+struct NearestPair {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    float addedPixels = 0;
+};
+
+/// Of at least two rectangles, the two whose common box adds the fewest pixels.
+NearestPair nearestPair(const std::vector<Rect>& rects);
+
 /// The parts of the surface that a frame must draw again: a few rectangles of pixels, each around changes
 /// that lie together, so that two small changes far apart do not draw all that lies between them.
 class Damage {

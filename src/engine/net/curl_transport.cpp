@@ -172,7 +172,10 @@ private:
 class CurlTransport final : public HttpTransport {
 public:
     /// The thread starts last, once every member that it uses exists.
-    CurlTransport() { thread_ = std::thread(&CurlTransport::run, this); }
+    CurlTransport() {
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMostConnectionsPerHost);
+        thread_ = std::thread(&CurlTransport::run, this);
+    }
 
     ~CurlTransport() override {
         ending_ = true;

@@ -16,8 +16,6 @@ constexpr int kOverlayZ = 1;
 /// A gap between frames this much longer than the host was told to wait means that the machine slept or its
 /// clock was set.
 constexpr double kLongestFrame = 2;
-/// The seconds that a frame can spare for loading textures.
-constexpr double kTexturePatience = 0.003;
 /// How long a new scene may go unshown while its pictures are on their way.
 constexpr double kLongestUnshown = 1;
 
@@ -138,12 +136,12 @@ bool Director::draw() {
     drawnAreas_.clear();
     if (!changed_ || !view_ || (sceneIsNew_ && awaitsPictures())) return false;
     sceneIsNew_ = false;
-    return drawWithin(kTexturePatience, std::exchange(whole_, false));
+    return drawWithin(texturePatience_, std::exchange(whole_, false));
 }
 
 bool Director::awaitsPictures() {
     Canvas& canvas = measureNodes();
-    canvas.loadMissingTextures(kTexturePatience);
+    canvas.loadMissingTextures(texturePatience_);
     return canvas.missesTextures() && base::now() - sceneBegan_ < kLongestUnshown;
 }
 
@@ -164,10 +162,8 @@ bool Director::drawWithin(double patienceSeconds, bool whole) {
     damage_.takeAreas(surface, drawnAreas_);
     if (!partly) drawnAreas_.assign(1, surface);
     if (drawnAreas_.empty()) return false;
-    for (const Rect& area : drawnAreas_) {
-        canvas.beginDrawing(area);
-        root_->drawTree(canvas, {}, 1, area);
-    }
+    canvas.beginDrawing(drawnAreas_);
+    root_->drawTree(canvas, {}, 1, drawnAreas_);
     canvas.finish();
     return true;
 }

@@ -55,6 +55,10 @@ public:
 
     // The frame loop.
 
+    /// The seconds of real time that a frame may spend waiting for textures to load.
+    static constexpr double kTexturePatience = 0.003;
+    /// A host, or a test that would have every picture in the frame that follows its change, may allow more.
+    void setTexturePatience(double seconds) { texturePatience_ = seconds; }
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
     bool showsStatistics() const { return showsStatistics_; }
@@ -122,6 +126,7 @@ private:
     std::vector<Node*> updating_;
 
     double frameInterval_ = 1.0 / 60;
+    double texturePatience_ = kTexturePatience;
     std::optional<double> lastFrameTime_;
     /// What the host was told it might wait, which the next frame's length may take.
     double plannedWait_ = 0;

@@ -190,15 +190,17 @@ void Node::forgetDrawn() {
     for (const auto& child : children_) child->forgetDrawn();
 }
 
-void Node::drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity, const Rect& area) {
+void Node::drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity,
+                    const std::vector<Rect>& areas) {
     const float opacity = parentOpacity * opacity_;
     if (!visible_ || opacity == 0) return;
 
     const Transform transform = parentToScene * toParent();
     canvas.place(transform, opacity);
-    if (drawnBox_.overlaps(area)) draw(canvas);
+    if (std::ranges::any_of(areas, [this](const Rect& area) { return drawnBox_.overlaps(area); }))
+        draw(canvas);
     if (clipsChildren_) canvas.pushClip({{}, contentSize_});
-    for (const auto& child : children_) child->drawTree(canvas, transform, opacity, area);
+    for (const auto& child : children_) child->drawTree(canvas, transform, opacity, areas);
     if (clipsChildren_) canvas.popClip();
 }
 

@@ -138,8 +138,9 @@ private:
     void measureTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity, bool parentChanged);
     /// Its drawing, and that of any node below, is no longer on the screen.
     void forgetDrawn();
-    /// The drawing pass, of what covers part of that area of pixels.
-    void drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity, const Rect& area);
+    /// The drawing pass, of what covers part of those areas of pixels.
+    void drawTree(Canvas& canvas, const Transform& parentToScene, float parentOpacity,
+                  const std::vector<Rect>& areas);
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;

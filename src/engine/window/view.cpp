@@ -1,18 +1,26 @@
 #include "engine/window/view.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/damage.h"
 #include "engine/graphics/image.h"
 
 namespace engine {
 namespace {
+
+/// Each read-back makes the graphics library finish its drawing and wake its threads, and then costs by the
+/// pixel: two areas whose common box adds fewer pixels than this are read as that box.
+constexpr float kPixelsAReadCosts = 16 * 1024;
 
 /// Of the display's free area; the rest is for the title bar.
 constexpr float kDisplayShare = 0.94F;
@@ -54,6 +62,60 @@ void request(const SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+}
+
+/// Whether a window's surface holds pixels that the program owns and can send in parts, as X11's shared
+/// memory does. Elsewhere SDL backs the surface with a texture that it shows whole, and a window so backed
+/// can have no renderer of its own; that is known before the surface is first asked for.
+bool windowsOwnTheirPixels() {
+    constexpr std::array<std::string_view, 3> kOwning{"x11", "offscreen", "dummy"};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::ranges::find(kOwning, driver) != kOwning.end() &&
+           !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
+}
+
+/// Whether the renderer is a graphics library that draws on the processor, so that reading its pixels back
+/// costs no more than copying them; a graphics processor would stall at each read.
+bool drawsOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    // The renderer's context is the current one.
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name) return false;
+    const std::string_view drawer(reinterpret_cast<const char*>(name));
+    constexpr std::array<std::string_view, 3> kOnProcessor{"llvmpipe", "softpipe", "Software Rasterizer"};
+    return std::ranges::any_of(kOnProcessor, [drawer](std::string_view kind) {
+        return drawer.find(kind) != std::string_view::npos;
+    });
+}
+
+/// The hidden window that is drawn in, and its renderer.
+using ReadBack = std::pair<SDL_Window*, SDL_Renderer*>;
+
+/// A hidden window of the shown one's size and a renderer for it, where reading the drawing back and sending
+/// the changed parts to the shown window pays; nothing elsewhere. Only then is the shown window's surface
+/// made.
+ReadBack openReadBack(SDL_Window* shown) {
+    if (!windowsOwnTheirPixels()) return {};
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(shown, &width, &height);
+    // Without a title, so that nothing that looks for the game's window by its name finds this one.
+    SDL_Window* drawn = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!drawn) return {};
+    SDL_Renderer* renderer = SDL_CreateRenderer(drawn, -1, 0);
+    // Without a texture to draw into, nothing could be read back.
+    if (renderer && SDL_RenderTargetSupported(renderer) && drawsOnProcessor(renderer) &&
+        SDL_GetWindowSurface(shown)) {
+        return {drawn, renderer};
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(drawn);
+    return {};
 }
 
 }  // namespace
@@ -108,14 +170,12 @@ bool View::createWindow(Size size, unsigned flags, const ViewOptions& options) {
     SDL_Window* window = SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (!window) return false;
-    SDL_Window* drawn = options.drawsOnlyChanges ? createDrawnWindow(window) : nullptr;
-    SDL_Renderer* renderer = SDL_CreateRenderer(drawn ? drawn : window, -1, 0);
-    // Without a texture to draw into, nothing could be read back to send.
-    if (drawn && (!renderer || !SDL_RenderTargetSupported(renderer))) {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(std::exchange(drawn, nullptr));
-        renderer = SDL_CreateRenderer(window, -1, 0);
-    }
+    const auto readBack = options.drawsOnlyChanges ? openReadBack(window) : ReadBack{};
+    SDL_Window* drawn = readBack.first;
+    // Elsewhere the frame is presented whole, from the kept texture where there is one, in step with the
+    // display.
+    SDL_Renderer* renderer =
+        readBack.second ? readBack.second : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         SDL_DestroyWindow(window);
         return false;
@@ -129,16 +189,6 @@ bool View::createWindow(Size size, unsigned flags, const ViewOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     });
     return true;
-}
-
-SDL_Window* View::createDrawnWindow(SDL_Window* shown) {
-    if (!SDL_GetWindowSurface(shown)) return nullptr;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSizeInPixels(shown, &width, &height);
-    // Without a title, so that nothing that looks for the game's window by its name finds this one.
-    return SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                            SDL_WINDOW_HIDDEN);
 }
 
 void View::matchSizes() {
@@ -174,17 +224,31 @@ void View::sendParts(const std::vector<Rect>& drawnAreas) {
     // A window just resized may be a frame ahead of the drawing.
     const Rect within = canvas_->surface().intersected(
         {{}, {static_cast<float>(surface->w), static_cast<float>(surface->h)}});
-    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    const auto pixels = [](const Rect& part) {
+        const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+        return SDL_Rect{pixel(part.left()), pixel(part.bottom()), pixel(part.size.width),
+                        pixel(part.size.height)};
+    };
     sentParts_.clear();
+    readParts_.clear();
     for (const Rect& area : drawnAreas) {
         const Rect part = area.intersected(within);
         if (part.isEmpty()) continue;
-        const SDL_Rect pixels{pixel(part.left()), pixel(part.bottom()), pixel(part.size.width),
-                              pixel(part.size.height)};
-        std::uint8_t* corner = static_cast<std::uint8_t*>(surface->pixels) + pixels.y * surface->pitch +
-                               pixels.x * surface->format->BytesPerPixel;
-        if (canvas_->readKept(part, surface->format->format, corner, surface->pitch))
-            sentParts_.push_back(pixels);
+        sentParts_.push_back(pixels(part));
+        readParts_.push_back(part);
+    }
+    // The surface holds what the kept pixels hold, so a box read around several parts changes only those.
+    while (readParts_.size() > 1) {
+        const NearestPair nearest = nearestPair(readParts_);
+        if (nearest.addedPixels > kPixelsAReadCosts) break;
+        readParts_[nearest.first] = readParts_[nearest.first].united(readParts_[nearest.second]);
+        readParts_.erase(readParts_.begin() + static_cast<std::ptrdiff_t>(nearest.second));
+    }
+    for (const Rect& part : readParts_) {
+        const SDL_Rect read = pixels(part);
+        std::uint8_t* corner = static_cast<std::uint8_t*>(surface->pixels) + read.y * surface->pitch +
+                               read.x * surface->format->BytesPerPixel;
+        if (!canvas_->readKept(part, surface->format->format, corner, surface->pitch)) return;
     }
     SDL_UpdateWindowSurfaceRects(window_, sentParts_.data(), static_cast<int>(sentParts_.size()));
 }

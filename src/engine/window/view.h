@@ -61,6 +61,9 @@ public:
     Canvas& beginFrame(const Rect& visibleArea);
     /// Shows what was drawn, of which only those areas of pixels changed.
     void present(const std::vector<Rect>& drawnAreas);
+    /// Whether only the parts that a frame drew are sent to the window, read back from where they were drawn;
+    /// otherwise each frame is presented whole.
+    bool sendsParts() const { return drawnWindow_; }
     /// What is shown, or has been drawn since `beginFrame` where it is not read back.
     Image capture() const;
 
@@ -72,9 +75,6 @@ private:
     void openOffscreen(const ViewOptions& options);
     void openSoftware(Size size);
     bool createWindow(Size size, unsigned flags, const ViewOptions& options);
-    /// A hidden window of the same size for the renderer, so that the shown one keeps a surface of pixels
-    /// that the program owns; null where it has no such surface.
-    SDL_Window* createDrawnWindow(SDL_Window* shown);
     /// Keeps the hidden window the size of the shown one.
     void matchSizes();
     void sendParts(const std::vector<Rect>& drawnAreas);
@@ -87,6 +87,8 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Kept, so that a frame need not allocate.
     std::vector<SDL_Rect> sentParts_;
+    /// The same, joined where they lie near.
+    std::vector<Rect> readParts_;
     std::unique_ptr<Canvas> canvas_;
 };
 

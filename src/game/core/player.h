@@ -18,6 +18,9 @@ struct Player {
 
     /// The user's id until the game service has given one.
     static constexpr int kGuestId = 101;
+    /// The guest's name, and its key in the language tables: he is named in his language once he has chosen
+    /// it.
+    static constexpr const char* kDefaultName = "Player";
 
     static constexpr int kDefaultMinBet = 50;
     static constexpr int kDefaultMaxBet = 1'000'000;

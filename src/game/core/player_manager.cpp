@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "base/chance.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/json_writer.h"
+#include "base/log.h"
+#include "engine/storage/file_system.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/utils.h"
 #include "rules/house_rules.h"
@@ -83,15 +88,54 @@ bool isWhole(base::Json entry) {
     return entry.isObject() && (!id.exists() || id.isInt()) && (!balance.exists() || balance.isInt64());
 }
 
-/// Keeps a copy of the text under the first free name, unless one is kept already.
-void setAside(const std::string& text) {
-    auto& stored = engine::StoredSettings::getInstance();
-    std::string key = PlayerManager::kSetAside;
-    for (int copy = 2; !stored.getString(key).empty(); ++copy) {
-        if (stored.getString(key) == text) return;
-        key = base::format("%s-%d", PlayerManager::kSetAside, copy);
+enum class Kind { Text, Flag, Whole, Other };
+
+Kind kindOf(base::Json value) {
+    if (value.isString()) return Kind::Text;
+    if (value.isBool()) return Kind::Flag;
+    if (value.isInt64()) return Kind::Whole;
+    return Kind::Other;
+}
+
+/// True when every member is of the kind that `save` writes it as; another is read as its default, which
+/// must not replace what the document held.
+bool isTypedAsWritten(base::Json entry) {
+    static const auto written = base::JsonDocument::parse(entryFromPlayer(Player()).text());
+    return std::ranges::all_of(entry.members(), [](const auto& member) {
+        const base::Json model = written->root()[member.first];
+        return !model.exists() || kindOf(model) == kindOf(member.second);
+    });
+}
+
+/// A document cut short still holds the entries before the cut: the list is closed after the last one that
+/// ends, as long as a few tries find one.
+std::optional<base::JsonDocument> entriesBeforeTheCut(const std::string& text) {
+    constexpr int kMostTries = 8;
+    std::size_t end = text.size();
+    for (int tries = 0; tries < kMostTries && end > 0; ++tries) {
+        end = text.rfind('}', end - 1);
+        if (end == std::string::npos) return std::nullopt;
+        if (auto document = base::JsonDocument::parse(text.substr(0, end + 1) + "]}")) return document;
     }
-    stored.setString(key, text);
+    return std::nullopt;
+}
+
+/// Keeps a copy of the text as a file beside the stored settings, under the first free name, unless one
+/// holds it already. Where no file can be written, the copy stays among the stored settings.
+void setAside(const std::string& text) {
+    const std::string folder = engine::FileSystem::getInstance().writablePath();
+    std::string name = PlayerManager::kSetAside;
+    for (int copy = 2; engine::FileSystem::exists(folder + name); ++copy) {
+        if (base::readFile(folder + name) == text) return;
+        name = base::format("%s-%d", PlayerManager::kSetAside, copy);
+    }
+    if (base::writeFileAtomically(folder + name, text, base::FileAccess::OwnerOnly)) {
+        base::logError("players", base::format("cannot read the stored players; kept as %s%s", folder, name));
+        return;
+    }
+    base::logError("players",
+                   "cannot read the stored players, nor keep them as a file; kept in the settings");
+    engine::StoredSettings::getInstance().setString(PlayerManager::kSetAside, text);
 }
 
 auto hasId(int id) {
@@ -102,16 +146,14 @@ auto hasId(int id) {
 
 void PlayerManager::load() {
     players.clear();
-    const std::string text = engine::StoredSettings::getInstance().getString(kDocument);
-    const auto document = base::JsonDocument::parse(text);
-    bool isDamaged = !text.empty() && !document;
+    const std::string text = loaded_ = engine::StoredSettings::getInstance().getString(kDocument);
+    auto document = base::JsonDocument::parse(text);
+    bool isDamaged = !text.empty() && !(document && (*document)[kDocument].isArray());
+    if (!document) document = entriesBeforeTheCut(text);
     if (document) {
         for (const base::Json entry : (*document)[kDocument].elements()) {
-            if (isWhole(entry)) {
-                players.push_back(playerFromEntry(entry));
-            } else {
-                isDamaged = true;
-            }
+            if (isWhole(entry)) players.push_back(playerFromEntry(entry));
+            isDamaged = isDamaged || !isWhole(entry) || !isTypedAsWritten(entry);
         }
     }
     if (isDamaged) setAside(text);
@@ -120,6 +162,10 @@ void PlayerManager::load() {
         setUpDefaultPlayers();
         save();
     }
+}
+
+void PlayerManager::setLoadedDocumentAside() const {
+    if (!loaded_.empty()) setAside(loaded_);
 }
 
 void PlayerManager::save() const {
@@ -133,7 +179,7 @@ void PlayerManager::setUpDefaultPlayers() {
     for (const auto& [name, occupation, id, balance, minBet, maxBet] : kRobots)
         players.emplace_back(name, occupation, id, id, balance, /*canTranslate=*/true, "", minBet, maxBet);
     const auto avatar = static_cast<int>(base::drawBelow(Player::kFreeAvatars));
-    players.emplace_back("Player", "", Player::kGuestId, avatar, kGuestBalance);
+    players.emplace_back(Player::kDefaultName, "", Player::kGuestId, avatar, kGuestBalance);
 }
 
 Player PlayerManager::findAccount() const {

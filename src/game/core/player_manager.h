@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/instance.h"
@@ -14,15 +15,19 @@ class PlayerManager {
 public:
     /// The stored key, and the name of the document's one member.
     static constexpr const char* kDocument = "players";
-    /// Where damaged documents are kept, then that name followed by "-2", "-3" and so on.
+    /// The file beside the stored settings where damaged documents are kept, then that name followed by "-2",
+    /// "-3" and so on.
     static constexpr const char* kSetAside = "players.unreadable";
 
     static PlayerManager& getInstance() { return base::instance<PlayerManager>(); }
 
     /// A document that is missing, unreadable or without players is replaced by the defaults at once. One
-    /// that does not parse, or holds an entry whose id or balance is not a whole number, is first kept under
-    /// `kSetAside`, since it may hold the only copy of the account's credentials; its whole entries are read.
+    /// that does not parse, is not a list, or holds an entry that is not as `save` writes it is first kept
+    /// under `kSetAside`, since it may hold the only copy of the account's credentials: the entries before a
+    /// cut are read, and those whose id and balance are whole numbers.
     void load();
+    /// Keeps the document as the last `load` found it under `kSetAside`, before something writes over it.
+    void setLoadedDocumentAside() const;
     void save() const;
 
     /// Appends the fifteen robots and a new guest.
@@ -53,6 +58,9 @@ public:
     std::vector<Player> friendsLeaderboard;
     Player robot;  ///< The one that the game service keeps for the user.
     Bag bag;
+
+private:
+    std::string loaded_;
 };
 
 }  // namespace sanvoria

@@ -20,8 +20,12 @@ Player storedPlayer() {
     return account.player_id != 0 ? account : players.findPlayer(Player::kGuestId);
 }
 
+/// The document may hold the account that the stored id names, cut or damaged beyond reading. A guest has
+/// no credentials to lose; the account of a reset device is gone on purpose.
 void resetStoredPlayers() {
     auto& stored = engine::StoredSettings::getInstance();
+    if (stored.getInteger(kPlayerIdKey) != Player::kGuestId)
+        PlayerManager::getInstance().setLoadedDocumentAside();
     stored.changeTogether([&stored] {
         stored.setString(PlayerManager::kDocument, "");
         PlayerManager::getInstance().load();

@@ -92,6 +92,7 @@ void MainScene::onEnter() {
 void MainScene::onPopupClosed() {
     updatePlayerTop();
     updateMenu();
+    readAccount();
 }
 
 void MainScene::setUpMenu() {

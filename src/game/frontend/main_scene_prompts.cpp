@@ -39,6 +39,7 @@ void MainScene::showStartPrompt() {
     Session& session = Session::getInstance();
     if (session.player.balance < kRefillChips) {
         session.player.balance = kRefillChips;
+        animateBalance();
         performUpdatePlayerInfo();
         popRefill();
     } else if (hasRewardedVideo() && startTag() == kPlayVideoTag) {

@@ -1,10 +1,15 @@
 #include "game/frontend/menu_screen.h"
 
+#include <string_view>
+#include <utility>
+
 #include "game/core/session.h"
 #include "game/core/utils.h"
+#include "game/core/web_request.h"
 #include "game/popups/player_top_sprite.h"
 #include "game/store/buy_chips_popup.h"
 #include "game/web/picture_path.h"
+#include "game/web/web_player_manager.h"
 
 namespace sanvoria {
 namespace {
@@ -20,6 +25,18 @@ MenuScreen::MenuScreen() {
     addDimLayer();
     setUpPlayerTop();
     updatePlayerTop();
+    // The account may change behind the menus' back, as when a deal that the user left is scored, so each
+    // read of it shows.
+    for (const std::string_view read :
+         {WebPlayerManager::ON_PLAYER_INFO_RECEIVED, WebPlayerManager::ON_PLAYER_INFO_UPDATED}) {
+        listen(read, [this](const engine::Event& event) {
+            if (event.result() == kSucceeded) animateBalance();
+        });
+    }
+}
+
+void MenuScreen::readAccount() {
+    WebPlayerManager::getInstance().getPlayerInfo();
 }
 
 void MenuScreen::setUpBatchNodes() {
@@ -38,7 +55,7 @@ void MenuScreen::setUpPlayerTop() {
 void MenuScreen::updatePlayerTop() {
     const Player& player = Session::getInstance().player;
     playerTop_->setName(player.name);
-    playerTop_->setBalance(player.balance, false);
+    playerTop_->setBalance(shownBalance_ = player.balance, false);
     if (player.avatar_mode == Player::AvatarMode::SYSTEM_AVATAR) {
         playerTop_->setAvatarIndex(player.avatar_index);
     } else {
@@ -47,7 +64,8 @@ void MenuScreen::updatePlayerTop() {
 }
 
 void MenuScreen::animateBalance() {
-    playerTop_->setBalance(Session::getInstance().player.balance, true);
+    const std::int64_t balance = Session::getInstance().player.balance;
+    if (std::exchange(shownBalance_, balance) != balance) playerTop_->setBalance(balance, true);
 }
 
 void MenuScreen::popBuyChips() {

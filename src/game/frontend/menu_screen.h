@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/widgets/screen.h"
 
 namespace sanvoria {
@@ -15,8 +17,10 @@ protected:
 
     /// Shows the session's player in the top bar.
     void updatePlayerTop();
-    /// The same for the balance alone, with a stretch that draws the eye.
+    /// The same for the balance alone, with a stretch that draws the eye when it has changed.
     void animateBalance();
+    /// Asks the service for the account; the top bar shows the answer.
+    static void readAccount();
 
     /// The height of the last row of buttons above the screen's lower edge.
     static constexpr float kBottomRowHeight = 80;
@@ -34,6 +38,7 @@ private:
     void setUpPlayerTop();
 
     PlayerTopSprite* playerTop_ = nullptr;
+    std::int64_t shownBalance_ = 0;
 };
 
 }  // namespace sanvoria

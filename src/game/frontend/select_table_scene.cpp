@@ -44,6 +44,7 @@ SelectTableScene::SelectTableScene() {
         setUpBottomMenu(page, firstCity + kCitiesPerPage < kCityCount);
     }
     updateMenu();
+    readAccount();
 }
 
 void SelectTableScene::setUpBatchNodes() {

@@ -8,6 +8,7 @@
 #include "game/core/routes.h"
 #include "game/core/session.h"
 #include "game/core/settings_manager.h"
+#include "game/core/translation.h"
 #include "game/platform/payment_manager.h"
 
 namespace sanvoria {
@@ -62,6 +63,11 @@ void StartScene::chooseRoute() {
     }
     if (session.player.password.empty()) {
         session.player.password = Utils::randomString(kPasswordLength);
+        session.save();
+    }
+    // Once he has signed up, the name is the one the service holds.
+    if (session.player.player_id == Player::kGuestId && session.player.name == Player::kDefaultName) {
+        session.player.name = translated(Player::kDefaultName);
         session.save();
     }
     if (session.player.player_id != Player::kGuestId) {

@@ -20,6 +20,7 @@ void ChinesePokerManager::resetGame() {
     poker::Poker::a2345Greater = Session::getInstance().settings.a2345_greater;
     lastAnnouncedState = State::UNDEFINED;
     requestInFlight = false;
+    lostTouch = false;
     clockSkew = 0;
     game = {};
 }

@@ -222,6 +222,8 @@ public:
     double lastActivityTime = 0;
     /// Whether a poll waits for its answer; there is one at a time.
     bool requestInFlight = false;
+    /// Whether the last poll failed.
+    bool lostTouch = false;
     /// Documents about any other table are ignored.
     int requestedGameID = 1;
     /// The connection to the room server, if there is one.
@@ -274,7 +276,8 @@ private:
     void poll();
     void stepTo(State state);
 
-    void onPollAnswer(const WebAnswer& answer, bool notify);
+    /// `sentAt` is when the poll went out.
+    void onPollAnswer(const WebAnswer& answer, bool notify, double sentAt);
     void applySeatEntry(base::Json entry, bool keepsOwnBet);
     void dealLocally();
     void placeRobotBets();

@@ -1,18 +1,28 @@
 // The requests that fetch the table document.
 
+#include <algorithm>
+#include <utility>
+
 #include "base/clock.h"
 #include "engine/events/event_bus.h"
 #include "game/table_client/chinese_poker_manager.h"
 
 namespace sanvoria {
+namespace {
+
+/// The service's answer about a table that it does not know.
+constexpr int kStatusUnknown = 404;
+
+}  // namespace
 
 void ChinesePokerManager::getGame(bool needRun, bool notify) {
     requestInFlight = true;
-    tableRequest("get-game", jsonFromNeedRun(game.id, needRun)).send([this, notify](const WebAnswer& answer) {
-        // The service answers this poll at once, so even an answer without news must delay the next.
-        if (answer.ok) stamp();
-        onPollAnswer(answer, notify);
-    });
+    tableRequest("get-game", jsonFromNeedRun(game.id, needRun))
+        .send([this, notify, sentAt = base::now()](const WebAnswer& answer) {
+            // The service answers this poll at once, so even an answer without news must delay the next.
+            if (answer.ok) stamp();
+            onPollAnswer(answer, notify, sentAt);
+        });
 }
 
 void ChinesePokerManager::getUpdatedGame(State state, State targetState, const std::string& updatedAt,
@@ -20,7 +30,9 @@ void ChinesePokerManager::getUpdatedGame(State state, State targetState, const s
     requestInFlight = true;
     tableRequest("get", jsonFromState(game.id, state, timeout, updatedAt, targetState, run))
         .withTimeouts(120, 120)
-        .send([this, notify](const WebAnswer& answer) { onPollAnswer(answer, notify); });
+        .send([this, notify, sentAt = base::now()](const WebAnswer& answer) {
+            onPollAnswer(answer, notify, sentAt);
+        });
 }
 
 void ChinesePokerManager::getGameByID(int gameID) {
@@ -30,9 +42,17 @@ void ChinesePokerManager::getGameByID(int gameID) {
         .sendAndAnnounce(ON_GAME_RECEIVED, [this](const std::string& body) { return parseGame(body); });
 }
 
-void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify) {
+void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify, double sentAt) {
+    auto& events = engine::EventBus::getInstance();
     requestInFlight = false;
-    if (!answer.ok) return engine::EventBus::getInstance().post(NETWORK_ERROR);
+    if (answer.status == kStatusUnknown) return events.post(ON_TABLE_CLOSED);
+    if (!answer.ok) {
+        // A failure is tried again at once. While failures go on, polls are sent no closer than their
+        // interval, rather than at every frame to a service that is away.
+        if (std::exchange(lostTouch, true)) lastActivityTime = std::max(lastActivityTime, sentAt);
+        return events.post(NETWORK_ERROR);
+    }
+    if (std::exchange(lostTouch, false)) events.post(ON_TABLE_REACHED);
     const int formerDeal = game.game_index;
     if (!parseGame(answer.body)) return;
 

@@ -12,6 +12,10 @@ struct TableEvents {
     static constexpr std::string_view ON_PLAYER_SIT = "ON_PLAYER_SIT";
     /// A poll failed, or a settlement failed for the third time.
     static constexpr std::string_view NETWORK_ERROR = "NETWORK_ERROR";
+    /// A poll has been answered after one failed.
+    static constexpr std::string_view ON_TABLE_REACHED = "ON_TABLE_REACHED";
+    /// The service knows no table by this id: it has closed, for good.
+    static constexpr std::string_view ON_TABLE_CLOSED = "ON_TABLE_CLOSED";
     static constexpr std::string_view ON_MESSAGE_SENT = "ON_MESSAGE_SENT";
     static constexpr std::string_view ON_MESSAGE_RECEIVED = "ON_MESSAGE_RECEIVED";
     static constexpr std::string_view ON_GUEST_MESSAGE_RECEIVED = "ON_GUEST_MESSAGE_RECEIVED";

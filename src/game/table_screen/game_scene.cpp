@@ -114,6 +114,11 @@ void GameScene::setUpCallbacks() {
     listen(ChinesePokerManager::ON_MESSAGE_SENT, [this](const engine::Event&) { updatePlayers(); });
     listen(ChinesePokerManager::ON_GUEST_MESSAGE_RECEIVED,
            [this](const engine::Event&) { showMessage(client_.guestName, client_.guestMessage); });
+    // One warning while the service is away, whatever failed, and none left once it answers again.
+    listen(ChinesePokerManager::NETWORK_ERROR, [this](const engine::Event&) { popNetworkProblem(); });
+    listen(ChinesePokerManager::ON_TABLE_REACHED,
+           [this](const engine::Event&) { removeLayer(Tag::NetworkProblem); });
+    listen(ChinesePokerManager::ON_TABLE_CLOSED, [this](const engine::Event&) { popTableClosed(); });
     listen(WebPlayerManager::ON_PLAYER_INFO_RECEIVED,
            [this](const engine::Event& event) { onPlayerInfoReceived(event); });
 }

@@ -51,6 +51,8 @@ private:
         PositionOccupied = 1014,
         BuyChips = 1015,
         Congratulations = 1016,
+        OutOfChips = 1017,
+        TableClosed = 1018,
     };
 
     // The z-orders above the felt, on which the cards and bets lie.
@@ -180,8 +182,14 @@ private:
 
     void setUpAlert(const std::string& text);
     void popNetworkProblem();
+    /// Then back to the table choice: the table is gone for good.
+    void popTableClosed();
     void popPositionOccupied();
     void popNotEnoughBalance();
+    /// When the seat has gone to a robot because its chips could not cover the least bet.
+    void popOutOfChips();
+    /// A question whose yes opens the store and whose no leaves for the main menu.
+    void popStoreOrMenu(Tag tag, std::string_view textKey);
     void popBuyChips();
     void popLeaderboard();
     void popChatRoom();
@@ -241,6 +249,8 @@ private:
     /// Where the arranging layer's countdown stood when the user handed his cards in.
     Countdown savedProgress_;
     int shownDeal_ = game_.game_index;
+    /// The chips of the user's seat when it was last seen; none while he is not seated.
+    std::optional<std::int64_t> seatedChips_;
     bool betTimerStarted_ = false;
     /// The banker's hand is opened once a deal.
     enum class BankerHand { Closed, Opening, Open };

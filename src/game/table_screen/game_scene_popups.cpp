@@ -27,16 +27,33 @@ void GameScene::popNetworkProblem() {
     popNotice(Tag::NetworkProblem, translated("Network problem message"));
 }
 
+void GameScene::popTableClosed() {
+    removeLayer(Tag::NetworkProblem);
+    popNotice(Tag::TableClosed, translated("Table closed message"), [this](Popup& box, int) {
+        removeLayer(box);
+        client_.resetGame();
+        Routes::getInstance().toTableChoice();
+    });
+}
+
 void GameScene::popPositionOccupied() {
     popNotice(Tag::PositionOccupied, translated("Position occupied message"));
 }
 
 void GameScene::popNotEnoughBalance() {
-    popQuestion(Tag::NotEnoughBalance, translated("Not enough chips message"),
-                [this](Popup& box, int button) {
-                    removeLayer(box);
-                    button == PopupSprite::kYes ? popBuyChips() : leaveForMainMenu();
-                });
+    popStoreOrMenu(Tag::NotEnoughBalance, "Not enough chips message");
+}
+
+/// The main menu tops up a balance that has run out.
+void GameScene::popOutOfChips() {
+    popStoreOrMenu(Tag::OutOfChips, "Out of chips message");
+}
+
+void GameScene::popStoreOrMenu(Tag tag, std::string_view textKey) {
+    popQuestion(tag, translated(textKey), [this](Popup& box, int button) {
+        removeLayer(box);
+        button == PopupSprite::kYes ? popBuyChips() : leaveForMainMenu();
+    });
 }
 
 void GameScene::popBuyChips() {

@@ -17,6 +17,10 @@ constexpr int kLastDeal = poker::kDealsPerGame - 1;
 }  // namespace
 
 void GameScene::onGameUpdated() {
+    const Seat* own = client_.playerSession();
+    const auto lastSeen = std::exchange(seatedChips_, own ? std::optional(own->balance) : std::nullopt);
+    if (!own && lastSeen && *lastSeen < game_.tableScheme.minBet) popOutOfChips();
+
     const bool isAnotherDeal = std::exchange(shownDeal_, game_.game_index) != game_.game_index;
     const bool isBetweenDeals = game_.state >= State::WAIT_PLAYER && game_.state <= State::SHUFFLE;
     if (isAnotherDeal || isBetweenDeals) clearDeal();

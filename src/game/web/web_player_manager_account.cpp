@@ -36,7 +36,13 @@ void WebPlayerManager::getPlayerInfo() {
 }
 
 void WebPlayerManager::updatePlayerInfo(const Player* player) {
-    WebRequest::toGameService("users", jsonFromPlayer(player)).sendAndAnnounce(ON_PLAYER_INFO_UPDATED);
+    // The update has been made whatever the answer holds; where it holds the user, his balance is the
+    // service's, which chips at stake may keep higher than the wish.
+    WebRequest::toGameService("users", jsonFromPlayer(player))
+        .sendAndAnnounce(ON_PLAYER_INFO_UPDATED, [read = localPlayerReader()](const std::string& body) {
+            read(body);
+            return true;
+        });
 }
 
 void WebPlayerManager::destroyPlayer() {

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/chips.h"
 #include "base/json_writer.h"
 #include "game/core/player_manager.h"
 #include "game/core/session.h"
@@ -15,9 +16,11 @@ using base::JsonObject;
 namespace {
 
 /// A user whose chips are not a whole number is refused: read as 0, they would be topped up and sent back,
-/// and the service would take the difference for good.
+/// and the service would take the difference for good. Nor can a balance be below 0 or beyond what the
+/// service holds, which it would refuse when sent back.
 bool hasWholeBalance(base::Json user) {
-    return user["balance"].isInt64();
+    const base::Json balance = user["balance"];
+    return balance.isInt64() && balance.asInt64() >= 0 && balance.asInt64() <= base::kMostChips;
 }
 
 /// The account may change only by a sign-up, in which the new account takes the guest's place.

@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "support/driver_allocations.h"
+
 namespace engine {
 namespace {
 
 constexpr Rect kDesign{{}, {64, 48}};
 
-/// A hidden window without a display, drawn on in software.
+/// A hidden window without a display.
 struct HiddenWindow {
     HiddenWindow() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -18,7 +20,7 @@ struct HiddenWindow {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* made = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        SDL_Renderer* made = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
         if (made) renderer.reset(made, SDL_DestroyRenderer);
     }
     ~HiddenWindow() {
@@ -33,13 +35,14 @@ struct HiddenWindow {
 
 void drawWhole(Canvas& canvas) {
     canvas.begin(kDesign);
-    canvas.beginDrawing(canvas.surface());
+    canvas.beginDrawing({canvas.surface()});
     canvas.finish();
 }
 
 TEST(Canvas, WhatWasKeptIsDrawnOverWholeOnceTheWindowChangesSizeAlsoWhenItIsReadBack) {
     for (const Canvas::Keeping keeping : {Canvas::Keeping::Shown, Canvas::Keeping::Read}) {
         SCOPED_TRACE(keeping == Canvas::Keeping::Read ? "read back" : "shown");
+        [[maybe_unused]] const support::DriverAllocationsKept driver;
         HiddenWindow hidden;
         ASSERT_TRUE(hidden.renderer) << SDL_GetError();
         Canvas canvas(hidden.renderer, keeping);
@@ -55,7 +58,7 @@ TEST(Canvas, WhatWasKeptIsDrawnOverWholeOnceTheWindowChangesSizeAlsoWhenItIsRead
         canvas.begin(kDesign);
         EXPECT_EQ(canvas.surface().size, (Size{80, 60}));
         EXPECT_FALSE(canvas.keepsPixels());
-        canvas.beginDrawing(canvas.surface());
+        canvas.beginDrawing({canvas.surface()});
         canvas.finish();
         EXPECT_TRUE(canvas.keepsPixels());
     }

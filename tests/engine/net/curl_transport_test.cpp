@@ -67,6 +67,21 @@ TEST_F(CurlTransportTest, CarriesRequestsAndAnswersOverOneConnection) {
     EXPECT_EQ(server.connections(), 1u);
 }
 
+TEST_F(CurlTransportTest, ABurstOfRequestsSharesAFewConnectionsToItsHost) {
+    constexpr int kBurst = 40;
+    int ok = 0;
+    int answered = 0;
+    for (int request = 0; request < kBurst; ++request) {
+        client().sendImmediate({.url = server.url("/echo")}, [&](const HttpResponse& response) {
+            ++answered;
+            if (response.isOk()) ++ok;
+        });
+    }
+    EXPECT_TRUE(support::await([&] { return answered == kBurst; }));
+    EXPECT_EQ(ok, kBurst);
+    EXPECT_LE(server.connections(), static_cast<std::size_t>(kMostConnectionsPerHost));
+}
+
 TEST_F(CurlTransportTest, FollowsARedirectWithoutHandingTheTokenToAnotherServer) {
     const LoopbackServer other([this](const LoopbackServer::Request& request) { return serve(request); });
     EXPECT_EQ(fetchRedirectedTo("/echo").body, "GET|secret|");

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "engine/storage/stored_settings.h"
+#include "game/core/utils.h"
 #include "game/platform/payment_manager.h"
 #include "support/sandbox.h"
 #include "support/stored_state.h"
@@ -103,6 +106,39 @@ TEST_F(SessionTest, AnUnreadableStoredIdFindsTheStoredAccount) {
         EXPECT_EQ(relaunch().player, account) << id;
         EXPECT_EQ(engine::StoredSettings::getInstance().getInteger("playerID"), 523) << id;
     }
+}
+
+TEST_F(SessionTest, ADamagedListOfPlayersKeepsTheStoredAccountOrACopyOfIt) {
+    const std::string account = R"({"player_id":523,"balance":20000,"email":"a@b.c","password":")" +
+                                Utils::encrypt("aB3dE6gH") + R"("})";
+    const std::string robot = R"({"player_id":3,"name":"Tony","can_translate":true})";
+    const std::pair<std::string, bool> documents[] = {
+        {R"({"players":523})", false},
+        {R"({"players":[)" + robot + "," + account + R"(,{"player_id":7,"na)", true},
+        {R"({"players":[)" + robot + "," + account.substr(0, 40), false},
+        {R"({"players":[)" + robot + "]}", false},
+        {R"({"players":{"0":)" + account + "}}", false},
+        {R"({"players":[{"player_id":523,"balance":"20000","email":"a@b.c"}]})", false},
+    };
+    const std::string copy = sandbox.path() + "players.unreadable";
+    for (const auto& [document, readable] : documents) {
+        auto& stored = engine::StoredSettings::getInstance();
+        stored.setString("players", document);
+        stored.setInteger("playerID", 523);
+        const Player player = relaunch().player;
+        EXPECT_EQ(base::readFile(copy).value_or(""), document);
+        EXPECT_EQ(player.player_id, readable ? 523 : 101) << document;
+        if (readable) {
+            EXPECT_EQ(player.password, "aB3dE6gH") << document;
+        }
+        std::filesystem::remove(copy);
+    }
+
+    // The account of a device that was reset is gone on purpose.
+    engine::StoredSettings::getInstance().setString("players", R"({"players":[)" + account + "]}");
+    engine::StoredSettings::getInstance().setInteger("playerID", 101);
+    EXPECT_EQ(relaunch().player.player_id, 101);
+    EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 TEST_F(SessionTest, TakesRemoteConfigurationFromThePlatform) {

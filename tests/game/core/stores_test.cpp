@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
+#include <tuple>
 
+#include "base/files.h"
 #include "base/format.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/player_manager.h"
@@ -31,6 +34,11 @@ protected:
     void loadFrom(const std::string& document) {
         stored().setString("players", document);
         store.load();
+    }
+
+    /// A copy kept next to the stored settings; empty when there is none.
+    std::string keptCopy(const std::string& name) const {
+        return base::readFile(sandbox.path() + name).value_or("");
     }
 
     support::Sandbox sandbox;
@@ -92,27 +100,57 @@ TEST_F(PlayerStore, ReadsMissingAndMistypedMembersAsTheirDefaults) {
     EXPECT_THAT(store.players, ElementsAre(Player("", "", 7, 0, 0), Player()));
 }
 
-TEST_F(PlayerStore, SetsADamagedDocumentAsideAndReadsWhatIsWhole) {
-    const std::string account = R"({"player_id":523,"balance":9,"email":"a@b.c"})";
-    const std::pair<std::string, int> documents[] = {
-        {R"({"players":[)" + account + R"(,{"player_id":"7"}]})", 1},
-        {R"({"players":[)" + account + R"(,{"player_id":7,"balance":1.5}]})", 1},
-        {R"({"players":[)" + account + R"(,null]})", 1},
-        {R"({"players":[)" + account + R"(,{"player_id":7,"balance":"9"}]})", 1},
-        {R"({"players":[)" + account, 16},
+TEST_F(PlayerStore, KeepsADamagedDocumentAsAFileAndReadsWhatIsWhole) {
+    const std::string account =
+        R"({"player_id":523,"balance":9,"email":"a@b.c","password":")" + Utils::encrypt("aB3dE6gH") + R"("})";
+    const std::string robot = R"({"player_id":3,"name":"Tony","can_translate":true})";
+    // What is still read from each: the account's e-mail, and how many players.
+    const std::tuple<std::string, std::string, int> documents[] = {
+        {R"({"players":[)" + account + R"(,{"player_id":"7"}]})", "a@b.c", 1},
+        {R"({"players":[)" + account + R"(,{"player_id":7,"balance":1.5}]})", "a@b.c", 1},
+        {R"({"players":[)" + account + R"(,null]})", "a@b.c", 1},
+        {R"({"players":[)" + account + R"(,{"player_id":7,"balance":"9"}]})", "a@b.c", 1},
+        // Cut short: the entries before the cut are read.
+        {R"({"players":[)" + account, "a@b.c", 1},
+        {R"({"players":[)" + robot + "," + account + R"(,{"player_id":7,"na)", "a@b.c", 2},
+        {R"({"players":[)" + robot + "," + account.substr(0, 30), "", 1},
+        // A list that is no list.
+        {R"({"players":523})", "", 16},
+        {R"({"players":)" + account + "}", "", 16},
+        {R"({"players":"[]"})", "", 16},
+        {"[" + account + "]", "", 16},
+        // Members of the wrong type are read as their defaults, so the document is kept first.
+        {R"({"players":[{"player_id":523,"balance":9,"email":"a@b.c","password":7}]})", "a@b.c", 1},
+        {R"({"players":[{"player_id":523,"balance":9,"email":["a@b.c"]}]})", "", 1},
     };
-    for (const auto& [document, count] : documents) {
+    for (const auto& [document, email, count] : documents) {
         loadFrom(document);
-        EXPECT_EQ(stored().getString("players.unreadable"), document);
-        EXPECT_EQ(store.findPlayer(523).email, count == 1 ? "a@b.c" : "") << document;
+        EXPECT_EQ(keptCopy("players.unreadable"), document);
+        EXPECT_EQ(store.findPlayer(523).email, email) << document;
         EXPECT_EQ(store.players.size(), count) << document;
-        stored().setString("players.unreadable", "");
+        if (email != "" && document.find(Utils::encrypt("aB3dE6gH")) != std::string::npos) {
+            EXPECT_EQ(store.findPlayer(523).password, "aB3dE6gH") << document;
+        }
+        std::filesystem::remove(sandbox.path() + "players.unreadable");
     }
+    EXPECT_EQ(stored().getString("players.unreadable"), "");
 
-    loadFrom(documents[0].first);
+    loadFrom(std::get<0>(documents[0]));
     store.load();
-    EXPECT_EQ(stored().getString("players.unreadable"), documents[0].first);
-    EXPECT_EQ(stored().getString("players.unreadable-2"), "");
+    loadFrom(std::get<0>(documents[1]));
+    EXPECT_EQ(keptCopy("players.unreadable"), std::get<0>(documents[0]));
+    EXPECT_EQ(keptCopy("players.unreadable-2"), std::get<0>(documents[1]));
+    EXPECT_FALSE(std::filesystem::exists(sandbox.path() + "players.unreadable-3"));
+}
+
+TEST_F(PlayerStore, ADocumentAsTheGameWritesItIsNotKeptAside) {
+    store.load();
+    store.players.back().email = "a@b.c";
+    store.players.back().password = "aB3dE6gH";
+    store.save();
+    store.load();
+    EXPECT_EQ(store.players.back().password, "aB3dE6gH");
+    EXPECT_FALSE(std::filesystem::exists(sandbox.path() + "players.unreadable"));
 }
 
 TEST_F(PlayerStore, FindsTheLastAndReplacesTheFirstOfEqualIds) {

@@ -77,6 +77,21 @@ TEST_F(Start, ANewcomerGetsAPasswordAndIsSentToTheLogInScreen) {
     EXPECT_EQ(takeRequests(), Names{});
 }
 
+TEST_F(Start, ANewcomerIsNamedInTheLanguageHeChose) {
+    using Language = support::GameDriver::Language;
+    for (const auto& [language, name] : {std::pair{Language::ENGLISH, "Player"},
+                                         {Language::SIMPLIFIED_CHINESE, "玩家"},
+                                         {Language::TRADITIONAL_CHINESE, "玩家"}}) {
+        game.passGate(language);
+        session().player.name = "Player";
+        session().save();
+        game.show<StartScene>();
+        game.waitFor<LogInScene>();
+        session().load();
+        EXPECT_EQ(session().player.name, name);
+    }
+}
+
 TEST_F(Start, AGuestIsSignedUpAsOftenAsItTakes) {
     game.passGate();
     session().loginRoute = Session::LoginRoute::Guest;

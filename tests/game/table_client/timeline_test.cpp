@@ -117,6 +117,30 @@ TEST_F(Polling, KeepsOnePollOutAndRepeatsAFailedOneAtOnce) {
     EXPECT_EQ(takeRequests(), Texts{kPoll});
 }
 
+TEST_F(Polling, WhileFailuresGoOnEachPollWaitsItsIntervalAndTheFirstAnswerIsAnnounced) {
+    game.state = State::WAIT_ALL_SETTLE;
+    runAfter(3);
+    peer.answer("get-game", "", 500);
+    runAfter(0);
+    peer.answer("get-game", "", 500);
+    EXPECT_EQ(log.take(), (PostedEvents{NETWORK_ERROR, NETWORK_ERROR}));
+    takeRequests();
+    runAfter(1);
+    EXPECT_THAT(takeRequests(), IsEmpty());
+    runAfter(2);
+    EXPECT_EQ(takeRequests(), Texts{kPoll});
+
+    peer.answer("get-game", news(State::WAIT_ALL_SETTLE));
+    EXPECT_THAT(log.take(), testing::Contains(ON_TABLE_REACHED));
+    runAfter(3);
+    peer.answer("get-game", news(State::WAIT_ALL_SETTLE));
+    EXPECT_THAT(log.take(), testing::Not(testing::Contains(ON_TABLE_REACHED)));
+
+    runAfter(3);
+    peer.answer("get-game", R"({"error":"no such table"})", 404);
+    EXPECT_EQ(log.take(), PostedEvents{ON_TABLE_CLOSED});
+}
+
 TEST_F(Polling, AnAnswerWithoutNewsDelaysOnlyThePlainPoll) {
     const std::string known = news(State::WAIT_BET);
     client.getGame(true, false);

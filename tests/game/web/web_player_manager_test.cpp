@@ -11,6 +11,7 @@
 namespace sanvoria {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -146,9 +147,19 @@ TEST_F(AccountClient, AnAnswerAboutAnotherUserChangesNothing) {
     EXPECT_EQ(playerAfterRestart().player_id, 523);
 }
 
-TEST_F(AccountClient, AUserWithoutAWholeBalanceChangesNothing) {
+TEST_F(AccountClient, AnUpdateTakesTheBalanceThatTheServiceAnswersWith) {
     signUpAsAnn();
-    for (const char* balance : {R"("oops")", "20000.0", "2e4", "null", "1e30", "9223372036854775808"}) {
+    session.player.balance = 3000;
+    web.updatePlayerInfo(&session.player);
+    peer.answer("users", R"({"id":523,"name":"Ann","balance":3750,"chips_at_stake":750})");
+    EXPECT_EQ(session.player.balance, 3750);
+    EXPECT_EQ(playerAfterRestart().balance, 3750);
+}
+
+TEST_F(AccountClient, AUserWithoutAWholeBalanceThatTheServiceCouldHoldChangesNothing) {
+    signUpAsAnn();
+    for (const char* balance : {R"("oops")", "20000.0", "2e4", "null", "1e30", "9223372036854775808",
+                                "-9223372036854775808", "-1", "4000000000000000001"}) {
         const std::string answer = base::format(R"({"id":523,"name":"Eve","balance":%s})", balance);
         web.getPlayerInfo();
         peer.answer("users/523", answer);
@@ -159,7 +170,8 @@ TEST_F(AccountClient, AUserWithoutAWholeBalanceChangesNothing) {
     web.getPlayerInfo();
     peer.answer("users/523", R"({"id":523,"name":"Eve"})");
 
-    EXPECT_THAT(log.results(WebPlayerManager::ON_PLAYER_INFO_RECEIVED), ElementsAre(0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(log.results(WebPlayerManager::ON_PLAYER_INFO_RECEIVED), Each(0));
+    EXPECT_EQ(log.results(WebPlayerManager::ON_PLAYER_INFO_RECEIVED).size(), 10U);
     EXPECT_EQ(session.player, annSignedUp());
     EXPECT_EQ(playerAfterRestart().balance, 5'000'000'000);
 }
