@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "base/diagnostics.h"
 #include "base/instance.h"
@@ -252,6 +253,35 @@ BENCHMARK(ServeTables)
     ->Arg(2000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+/// The service's memory when it is empty, at the peak of a crowd that plays, and two minutes after the crowd
+/// has left: what it took for the crowd should have been given back.
+void MemoryGivenBackAfterACrowd(benchmark::State& state) {
+    constexpr auto kAfterwards = std::chrono::minutes(2);
+    base::Diagnostics::setEnabled(false);
+    raiseOpenFileLimit();
+    const base::TemporaryFolder folder;
+    const auto accounts = signUp(folder.path(), static_cast<std::size_t>(state.range(0)));
+    const ServerProcess server(folder.path(), accounts.size());
+    const std::size_t idle = server.residentBytes();
+    std::size_t peak = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        auto crowd = std::make_unique<Crowd>(server, accounts);
+        crowd->play([] {});
+        peak = server.residentBytes();
+        failed = crowd->failed;
+        crowd.reset();
+        base::destroyInstances();  // Which closes the crowd's connections.
+        std::this_thread::sleep_for(kAfterwards);
+    }
+    if (failed) return state.SkipWithError("a request was not answered with 200");
+    constexpr double kMegabyte = 1 << 20;
+    state.counters["idle_mb"] = static_cast<double>(idle) / kMegabyte;
+    state.counters["peak_mb"] = static_cast<double>(peak) / kMegabyte;
+    state.counters["after_mb"] = static_cast<double>(server.residentBytes()) / kMegabyte;
+}
+BENCHMARK(MemoryGivenBackAfterACrowd)->ArgName("players")->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
 void FirstStartWithSignUpAndLogIn(benchmark::State& state) {
     const base::TemporaryFolder folder;

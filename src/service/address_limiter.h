@@ -10,7 +10,7 @@
 namespace service {
 
 /// Counts what each address attempts, on the clock of `base/`, and holds back one that attempts too much.
-/// Nobody else is slowed by it. For one thread at a time.
+/// Nobody else is slowed by it. Addresses are counted by their `addressKey`. For one thread at a time.
 class AddressLimiter {
 public:
     explicit AddressLimiter(AddressLimit limit) : limit_(limit) {}
@@ -22,7 +22,14 @@ public:
     /// The same, but refuses with `Fault::TooMany`, saying that `what` were too many.
     void admitOrRefuse(std::string_view address, std::string_view what);
 
-    /// Takes back the address's latest attempt, as one that did no harm (a log-in with the right password).
+    /// Whether the address may attempt now, without counting it: 0 to go ahead, or else the seconds that it
+    /// must still wait. An attempt beyond the limit starts the wait, as in `admit`.
+    double check(std::string_view address);
+    /// The same, but refuses with `Fault::TooMany`.
+    void checkOrRefuse(std::string_view address, std::string_view what);
+    /// Counts an attempt that has been checked, once it is known to count (a wrong password).
+    void count(std::string_view address);
+    /// Takes back the address's latest attempt, as one that did no harm (a coupon code that was redeemed).
     void forgive(std::string_view address);
 
 private:

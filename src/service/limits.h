@@ -70,8 +70,7 @@ inline constexpr AddressLimit kTableOpenings{
 /// session, and within the largest body.
 inline constexpr std::size_t kMostExceptedTables = 1000;
 
-/// The passwords of one address that may wait for the hasher at once, beyond the one being hashed; the
-/// addresses take turns, so that one address's passwords never wait in front of another's.
+/// The passwords of one address that may wait for the hasher at once, beyond the one being hashed.
 inline constexpr std::size_t kWaitingHashesPerAddress = 15;
 
 // The log.

@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <malloc.h>
 
 #include <algorithm>
 #include <thread>
@@ -22,6 +23,11 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{100};
+/// Connections that end before the memory that they took is given back.
+constexpr std::size_t kLeavingBeforeGivingBack = 200;
+constexpr std::chrono::seconds kGivingBackInterval{30};
+/// How often a stop looks whether the requests in flight have been answered.
+constexpr std::chrono::milliseconds kDrainInterval{5};
 constexpr unsigned kMostHashers = 8;
 /// For the database and its journal, the certificate, the coupons, and the connections just closed to make
 /// room, so that a new one always finds a file to take.
@@ -29,6 +35,11 @@ constexpr std::size_t kReservedFiles = 128;
 
 std::size_t hasherCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, kMostHashers);
+}
+
+HashCost withHashers(HashCost cost) {
+    cost.atOnce = hasherCount();
+    return cost;
 }
 
 /// A pipe or a device in the folder would hold the start for ever.
@@ -41,7 +52,7 @@ std::string readPem(const std::string& path) {
 
 /// Only the key exchanges that are quick to compute, the quickest first, even for a client that would rather
 /// have another; and idle connections that give their buffers back. A returning client resumes its session
-/// from the ticket that it was given, without a full handshake.
+/// from the ticket that it was given, without a full handshake, and nothing of it is kept here.
 void setUpTls(asio::ssl::context& tls, const CertificateFiles& files) {
     error_code error;
     tls.use_certificate_chain(asio::buffer(readPem(files.certificate)), error);
@@ -53,6 +64,8 @@ void setUpTls(asio::ssl::context& tls, const CertificateFiles& files) {
     SSL_CTX_set1_groups_list(context, "X25519:P-256");
     SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE);
     SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+    // The tickets carry the sessions, so that a crowd's sessions do not stay in the service's memory.
+    SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_SERVER | SSL_SESS_CACHE_NO_INTERNAL_STORE);
 }
 
 std::chrono::milliseconds toMilliseconds(double seconds) {
@@ -97,7 +110,8 @@ public:
                     .answer = toMilliseconds(options.answerSeconds)},
           book_(connectionLimits(options)),
           acceptor_(listen(io_, options)),
-          services_(options.dataFolder, dealer_, std::bind_front(&Loop::offload, this), options.hashCost) {
+          services_(options.dataFolder, dealer_, std::bind_front(&Loop::offload, this),
+                    withHashers(options.hashCost)) {
         const tcp::endpoint endpoint = acceptor_.local_endpoint();
         const std::string host = publicHost(options, endpoint.address());
         const CertificateFiles files = provideCertificate(options.dataFolder, host);
@@ -110,8 +124,17 @@ public:
         thread_ = std::thread([this] { io_.run(); });
     }
 
+    /// Takes no more connections, and finishes the requests in flight first, for as long as an answer may
+    /// take: a held long-poll is answered with the table as it stands.
     ~Loop() {
-        io_.stop();
+        asio::post(io_, [this] {
+            isStopping_ = true;
+            error_code ignored;
+            acceptor_.close(ignored);
+            book_.closeAll();
+            stopDeadline_ = std::chrono::steady_clock::now() + patience_.answer;
+            stopWhenDrained();
+        });
         thread_.join();
         services_.stop();
         hasher_.stop();
@@ -124,6 +147,7 @@ public:
 private:
     void accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+            if (isStopping_) return;
             if (!error) {
                 serveConnection(std::move(socket), tls_, services_, book_, patience_);
                 return accept();
@@ -136,7 +160,27 @@ private:
     void tick() {
         services_.tick();
         book_.closeLateStrangers();
+        giveBackMemory();
         after(ticker_, &Loop::tick);
+    }
+
+    /// The allocator keeps what a crowd freed, for connections and tables that may never come again: it is
+    /// given back to the system once many connections have left, and now and then, for what went later.
+    void giveBackMemory() {
+        const std::size_t alive = book_.alive();
+        mostAlive_ = std::max(mostAlive_, alive);
+        const auto now = std::chrono::steady_clock::now();
+        if (mostAlive_ - alive < kLeavingBeforeGivingBack && now < lastGivenBack_ + kGivingBackInterval)
+            return;
+        malloc_trim(0);
+        mostAlive_ = alive;
+        lastGivenBack_ = now;
+    }
+
+    void stopWhenDrained() {
+        if (book_.alive() == 0 || std::chrono::steady_clock::now() >= stopDeadline_) return io_.stop();
+        drainPause_.expires_after(kDrainInterval);
+        drainPause_.async_wait([this](error_code) { stopWhenDrained(); });
     }
 
     void after(asio::steady_timer& timer, void (Loop::*step)()) {
@@ -159,6 +203,11 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer ticker_{io_};
     asio::steady_timer acceptPause_{io_};
+    asio::steady_timer drainPause_{io_};
+    bool isStopping_ = false;
+    std::size_t mostAlive_ = 0;  ///< Connections, since memory was last given back.
+    std::chrono::steady_clock::time_point lastGivenBack_;
+    std::chrono::steady_clock::time_point stopDeadline_;
     Dealer dealer_;
     Services services_;
     asio::thread_pool hasher_{hasherCount()};

@@ -87,6 +87,14 @@ void Services::tick() {
     parts_->tableApi.releasePolls(now);
 }
 
+bool Services::holdsPoll(std::uint64_t request) const {
+    return parts_->tableApi.holdsPoll(request);
+}
+
+void Services::hurry(std::uint64_t request) {
+    parts_->tableApi.hurry(request);
+}
+
 void Services::stop() {
     try {
         parts_->database.transaction([&] { parts_->room.writeDown(base::now()); });

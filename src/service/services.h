@@ -23,6 +23,11 @@ public:
     /// Runs the tables' timers and answers the long-polls that are due. To be called several times a second.
     void tick();
 
+    /// Whether the request is a long-poll that is held, which `hurry` would answer at once.
+    bool holdsPoll(std::uint64_t request) const;
+    /// Answers the request at once if it is a long-poll that is held: its connection must make room.
+    void hurry(std::uint64_t request);
+
     /// For a graceful end, as the last call: writes down how long each table's phase has left, which a new
     /// start gives back. Everything else is written as it changes, so that a kill loses nothing but that.
     void stop();

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <deque>
 
 #include "base/chips.h"
 #include "base/files.h"
 #include "service/fixture.h"
+#include "service/limits.h"
 #include "service/services.h"
 #include "service/storage/schema.h"
 #include "support/stacked_dealer.h"
@@ -96,10 +98,14 @@ protected:
         return answer;
     }
 
-    void runHasher() {
-        for (; !queue.empty(); queue.pop_front()) {
-            queue.front().first();
-            queue.front().second();
+    /// That many of the hashes waiting, in the order in which they came, or all of them and those they bring.
+    void runHasher(std::size_t most = SIZE_MAX) {
+        for (; !queue.empty() && most > 0; --most) {
+            auto [work, done] = std::move(queue.front());
+            queue.pop_front();
+            work();
+            ++hashed;
+            done();
         }
     }
 
@@ -109,23 +115,54 @@ protected:
     Services services{sandbox.path(), dealer,
                       [this](auto work, auto done) { queue.emplace_back(std::move(work), std::move(done)); },
                       support::kCheapHashing};
+    int hashed = 0;
+    const std::string email = [this] {
+        const auto account = send("sign-up", signUpBody("Ann"), "192.0.2.9");
+        runHasher();
+        hashed = 0;
+        return (*account)["email"].asString();
+    }();
 };
 
-TEST_F(HasherQueueTest, AFloodOfLogInsHoldsUpNoPlayer) {
-    const auto account = send("sign-up", signUpBody("Ann"), "192.0.2.8");
-    runHasher();
-    const std::string email = (*account)["email"].asString();
-
-    int refusedAtOnce = 0;
-    for (int i = 0; i < 400; ++i)
-        refusedAtOnce += send("log-in", logInBody(email, "a guess"), "192.0.2.7")->status == 429;
-    EXPECT_EQ(refusedAtOnce, 395);
-    EXPECT_EQ(queue.size(), 5U) << "the refused were never hashed";
-
+TEST_F(HasherQueueTest, AFloodFromOneAddressIsHashedOnlyUntilItsFailuresCount) {
+    std::vector<std::shared_ptr<Answer>> guesses;
+    for (int i = 0; i < 400; ++i) guesses.push_back(send("log-in", logInBody(email, "a guess"), "192.0.2.7"));
+    EXPECT_EQ(std::ranges::count(guesses, 429, [](const auto& answer) { return answer->status; }),
+              400 - 1 - kWaitingHashesPerAddress)
+        << "beyond those that may wait";
+    EXPECT_EQ(queue.size(), 1U) << "one at the hasher";
     const auto player = send("log-in", logInBody(email), "192.0.2.8");
-    EXPECT_EQ(queue.size(), 6U);
+    EXPECT_EQ(queue.size(), 2U) << "the player's password waits behind none of them";
+
     runHasher();
+    EXPECT_EQ(hashed, 1 + 5) << "the refused were never hashed";
     EXPECT_EQ(player->status, 200);
+    EXPECT_EQ(std::ranges::count(guesses, 401, [](const auto& answer) { return answer->status; }), 5);
+}
+
+TEST_F(HasherQueueTest, APlayerWaitsBehindNoGuessersPile) {
+    constexpr std::size_t kAtOnce = HashCost().atOnce;
+    std::vector<std::shared_ptr<Answer>> guesses;
+    for (int guess = 0; guess < 5; ++guess) {
+        for (int address = 0; address < 60; ++address) {
+            guesses.push_back(
+                send("log-in", logInBody(email, "a guess"), "198.51.100." + std::to_string(address)));
+        }
+    }
+    EXPECT_EQ(queue.size(), kAtOnce) << "one from each of the first addresses";
+    const auto player = send("log-in", logInBody(email), "192.0.2.8");
+    runHasher(kAtOnce + 1);
+    EXPECT_EQ(player->status, 200) << "the first place free at the hasher went to the player";
+    runHasher();
+    EXPECT_EQ(std::ranges::count(guesses, 401, [](const auto& answer) { return answer->status; }), 300);
+}
+
+TEST_F(HasherQueueTest, CorrectLogInsAtOnceFromOneAddressAreAllLetIn) {
+    std::vector<std::shared_ptr<Answer>> logIns;
+    for (int i = 0; i < 12; ++i) logIns.push_back(send("log-in", logInBody(email), "192.0.2.8"));
+    runHasher();
+    for (const auto& answer : logIns) EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(send("log-in", logInBody(email), "192.0.2.8")->status, 0) << "and none counted as a failure";
 }
 
 TEST_F(AccountsTest, SecretsAreStoredHashedAndEmailsKeptPrivate) {

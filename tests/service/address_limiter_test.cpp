@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
+#include "service/address_key.h"
 #include "service/refusal.h"
 
 namespace service {
@@ -46,6 +47,15 @@ TEST(AddressLimiterTest, AForgivenAttemptIsNotCounted) {
     EXPECT_EQ(limiter.admit("b"), 0);
 }
 
+TEST(AddressLimiterTest, ACheckedAttemptCountsOnlyOnceItIsCounted) {
+    const base::ManualClock clock;
+    AddressLimiter limiter(kLimit);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(limiter.check("a"), 0) << i;
+    for (int i = 0; i < kLimit.allowed; ++i) limiter.count("a");
+    EXPECT_GT(limiter.check("a"), 0);
+    EXPECT_EQ(limiter.check("b"), 0);
+}
+
 TEST(AddressLimiterTest, RefusesWithTooManyAndTheWait) {
     const base::ManualClock clock;
     AddressLimiter limiter(
@@ -57,6 +67,26 @@ TEST(AddressLimiterTest, RefusesWithTooManyAndTheWait) {
         EXPECT_EQ(refusal.fault, Fault::TooMany);
         EXPECT_STREQ(refusal.what(), "too many tries; try again in 3 s");
     }
+}
+
+TEST(AddressLimiterTest, CountsAnIpv6AddressByItsNetworkAndAnIpv4OneWhole) {
+    const std::pair<const char*, const char*> kKeys[] = {
+        {"2001:db8:1:2::5", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:1:2:3", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::5", "2001:db8:1:3::/64"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"192.0.2.7", "192.0.2.7"},
+        {"1001", "1001"},
+        {"", ""},
+    };
+    for (const auto& [address, key] : kKeys) EXPECT_EQ(addressKey(address), key) << address;
+
+    const base::ManualClock clock;
+    AddressLimiter limiter(kLimit);
+    for (int i = 0; i < kLimit.allowed; ++i)
+        ASSERT_EQ(limiter.admit("2001:db8:1:2::" + std::to_string(i)), 0);
+    EXPECT_GT(limiter.admit("2001:db8:1:2:abcd::1"), 0);
+    EXPECT_EQ(limiter.admit("2001:db8:1:3::1"), 0);
 }
 
 }  // namespace

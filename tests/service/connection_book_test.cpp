@@ -22,6 +22,12 @@ protected:
         return true;
     }
 
+    /// As a connection does once its request has come and the services hold it.
+    void hold(const std::string& name) {
+        places[name]->serve();
+        places[name]->hold([this, name] { hurried.push_back(name); });
+    }
+
     /// As a connection does once its socket has closed.
     void end(const std::string& name) { places.erase(name); }
 
@@ -29,6 +35,7 @@ protected:
     ConnectionBook book{{.perAddress = 2, .total = 4, .greetingSeconds = 5}};
     std::map<std::string, std::unique_ptr<ConnectionBook::Place>> places;
     std::vector<std::string> closed;
+    std::vector<std::string> hurried;
 };
 
 TEST_F(ConnectionBookTest, BoundsEachAddress) {
@@ -40,6 +47,17 @@ TEST_F(ConnectionBookTest, BoundsEachAddress) {
     EXPECT_TRUE(enter("a3"));
     EXPECT_THAT(closed, IsEmpty());
     EXPECT_EQ(book.size(), 3U);
+}
+
+TEST_F(ConnectionBookTest, BoundsAnIpv6NetworkAsOneAddress) {
+    const auto enterFrom = [this](const std::string& address) {
+        auto place = book.enter(address, [] {});
+        return place ? places.emplace(address, std::move(place)).second : false;
+    };
+    EXPECT_TRUE(enterFrom("2001:db8:0:1::1"));
+    EXPECT_TRUE(enterFrom("2001:db8:0:1::2"));
+    EXPECT_FALSE(enterFrom("2001:db8:0:1:ffff::3"));
+    EXPECT_TRUE(enterFrom("2001:db8:0:2::1"));
 }
 
 TEST_F(ConnectionBookTest, WhenFullClosesTheOldestStrangerThenTheLongestIdleButNoneAtWork) {
@@ -62,6 +80,33 @@ TEST_F(ConnectionBookTest, WhenFullClosesTheOldestStrangerThenTheLongestIdleButN
     end("d1");  // A dismissed place is not counted twice.
     end("b1");
     EXPECT_EQ(book.size(), 4U);
+}
+
+TEST_F(ConnectionBookTest, AHeldRequestCountsForItsAddressAndIsHurriedBeforeAnyIdleIsClosed) {
+    for (const char* name : {"a1", "a2", "b1", "c1"}) ASSERT_TRUE(enter(name));
+    hold("a1");
+    hold("a2");
+    EXPECT_FALSE(enter("a3"));
+    places["b1"]->serve();
+    places["b1"]->awaitRequest();
+    hold("c1");
+
+    EXPECT_TRUE(enter("d1"));  // The request held longest makes room.
+    EXPECT_TRUE(enter("e1"));  // A stranger goes first.
+    places["e1"]->serve();
+    places["a2"]->serve();  // Answered in time: back at work.
+    EXPECT_TRUE(enter("f1"));
+    places["f1"]->serve();
+    EXPECT_TRUE(enter("g1"));
+    places["g1"]->serve();
+    EXPECT_THAT(closed, ElementsAre("d1", "b1"));
+    EXPECT_THAT(hurried, ElementsAre("a1", "c1"));
+    EXPECT_EQ(book.size(), 4U);
+
+    end("a1");  // Its peer left after the answer, whose place was already given away.
+    EXPECT_EQ(book.size(), 4U);
+    end("a2");
+    EXPECT_TRUE(enter("a3"));
 }
 
 TEST_F(ConnectionBookTest, ClosesStrangersWhoTakeLongerThanTheGreeting) {

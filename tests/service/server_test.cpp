@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <deque>
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "service/http/certificate.h"
 #include "service/http/file_limit.h"
 #include "support/await.h"
@@ -18,6 +20,7 @@
 #include "support/program.h"
 #include "support/remote_player.h"
 #include "support/sandbox.h"
+#include "support/tls_client.h"
 
 namespace service {
 namespace {
@@ -73,30 +76,14 @@ private:
     bool connected_ = false;
 };
 
-/// One request over TLS from a client that would rather have P-384, as some systems' settings make it.
+/// One request over TLS, which takes the tickets too.
 struct TlsVisit {
-    TlsVisit(const Server& server, SSL_SESSION* resumed) {
-        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
-                                                                   SSL_CTX_free);
-        SSL_CTX_set1_groups_list(context.get(), "P-384:P-256:X25519");
-        const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{AF_INET, htons(portOf(server.address())), {htonl(INADDR_LOOPBACK)}};
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        SSL_set_fd(tls.get(), socket);
-        if (resumed) SSL_set_session(tls.get(), resumed);
-        if (SSL_connect(tls.get()) == 1) {
-            constexpr std::string_view kRequest = "POST /api/v1/bags HTTP/1.1\r\nHost: x\r\n\r\n";
-            SSL_write(tls.get(), kRequest.data(), static_cast<int>(kRequest.size()));
-            std::array<char, 512> answer{};
-            answered =
-                SSL_read(tls.get(), answer.data(), answer.size()) > 0;  // Which takes the tickets, too.
-            group = SSL_get_negotiated_group(tls.get());
-            wasResumed = SSL_session_reused(tls.get()) == 1;
-            session = SSL_get1_session(tls.get());
-            SSL_shutdown(tls.get());  // A session dropped without a goodbye is not resumed.
-        }
-        close(socket);
+    TlsVisit(const Server& server, SSL_SESSION* resumed, std::uint32_t from = INADDR_LOOPBACK) {
+        support::TlsClient client(portOf(server.address()), resumed, from);
+        answered = client.ask("bags").starts_with("HTTP/1.1");
+        group = SSL_get_negotiated_group(client.tls());
+        wasResumed = SSL_session_reused(client.tls()) == 1;
+        session = SSL_get1_session(client.tls());
     }
     ~TlsVisit() { SSL_SESSION_free(session); }
 
@@ -215,6 +202,73 @@ TEST_F(ServerTest, SilentConnectionsFromManyAddressesKeepNoPlayerOut) {
     HttpsCaller player(server.address(), server.certificatePath());
     EXPECT_TRUE(player.join());
     EXPECT_TRUE(connections.front().isClosed());  // The one that had waited longest made room.
+}
+
+TEST_F(ServerTest, HeldLongPollsLeaveWithTheirPeersAndMakeRoomForNewcomers) {
+    options.connectionsPerAddress = 2;
+    options.mostConnections = 4;
+    const Server server(options);
+    HttpsCaller caller(server.address(), server.certificatePath());  // Kept alive, from 127.0.0.1.
+    ASSERT_TRUE(caller.join());
+    const int table =
+        caller.post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", 0))["game_id"].asInt();
+    const int phase =
+        caller.post("chinese-poker-games/get-game", JsonObject().add("game_id", table))["state"].asInt();
+    const std::string poll =
+        JsonObject().add("game_id", table).add("state", phase).add("timeout", 100).text();
+
+    constexpr std::uint32_t kHousehold = 0x7F'00'03'01;  // 127.0.3.1
+    std::deque<support::TlsClient> polls;
+    for (int i = 0; i < 2; ++i) {
+        polls.emplace_back(portOf(server.address()), nullptr, kHousehold);
+        polls.back().ask("chinese-poker-games/get", caller.token, poll, false);
+    }
+    // Once the caller is answered, the polls that came before are held.
+    ASSERT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
+    EXPECT_TRUE(SilentConnection(server, kHousehold).isClosed()) << "held polls count for their address";
+    polls.front().hangUp();
+    bool isAdmitted = false;  // Once the server has seen the peer leave.
+    for (int visit = 0; visit < 50 && !isAdmitted; ++visit)
+        isAdmitted = TlsVisit(server, nullptr, kHousehold).answered;
+    EXPECT_TRUE(isAdmitted) << "the poll whose peer left has freed its place";
+    ASSERT_EQ(caller.post("chinese-poker-games/get-time").status, 200);  // The visitor has gone by then.
+
+    polls.emplace_back(portOf(server.address()), nullptr, kHousehold + 1);
+    polls.back().ask("chinese-poker-games/get", caller.token, poll, false);
+    polls.emplace_back(portOf(server.address()), nullptr, kHousehold + 2);  // The house is full.
+    polls.back().ask("chinese-poker-games/get", caller.token, poll, false);
+    ASSERT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
+    EXPECT_TRUE(TlsVisit(server, nullptr, kHousehold + 3).answered);
+    const std::string early = polls[1].answer();
+    EXPECT_THAT(early, HasSubstr("HTTP/1.1 200"));
+    EXPECT_THAT(early, HasSubstr("Connection: close"));
+    EXPECT_THAT(early, HasSubstr(base::format("\"state\":%d", phase)))
+        << "answered with the table as it stands";
+    EXPECT_EQ(caller.post("chinese-poker-games/get-time").status, 200);
+}
+
+TEST_F(ServerTest, TheProgramAnswersTheRequestsInFlightBeforeItStopsOnSigterm) {
+    Program program(options.dataFolder);
+    HttpsCaller caller(program.address(), options.dataFolder + "/certificate.pem");
+    ASSERT_TRUE(caller.join());
+    const JsonObject table = JsonObject().add(
+        "game_id",
+        caller.post("chinese-poker-games/get-id", JsonObject().add("table_scheme_id", 0))["game_id"].asInt());
+    const int phase = caller.post("chinese-poker-games/get-game", table)["state"].asInt();
+
+    const std::uint16_t port = portOf(program.address());
+    support::TlsClient poll(port);
+    poll.ask("chinese-poker-games/get", caller.token,
+             JsonObject(table).add("state", phase).add("timeout", 100).text(), false);
+    support::TlsClient signUp(port);
+    signUp.ask("sign-up", {}, support::signUpBody("Late").text(), false);
+    // Its handshake takes the service through both requests.
+    ASSERT_THAT(support::TlsClient(port).ask("chinese-poker-games/get-time", caller.token),
+                HasSubstr(" 200 "));
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    EXPECT_THAT(poll.answer(), HasSubstr(base::format("\"state\":%d", phase)))
+        << "the held poll is answered with the table as it stands";
+    EXPECT_THAT(signUp.answer(), HasSubstr("HTTP/1.1 200 "));
 }
 
 TEST_F(ServerTest, SaysWhatKeepsItFromStarting) {

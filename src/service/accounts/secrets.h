@@ -12,6 +12,8 @@ namespace service {
 struct HashCost {
     unsigned passes = 2;
     std::size_t bytes = 19 << 20;
+    /// Hashes computed side by side, one for each thread that hashes.
+    std::size_t atOnce = 8;
 };
 
 /// Salted, and naming its own cost, so that the cost can change without locking anybody out.

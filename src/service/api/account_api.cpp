@@ -57,7 +57,7 @@ AccountApi::AccountApi(Accounts& accounts, const CardRoom& room, const Presence&
       room_(room),
       presence_(presence),
       hashCost_(hashCost),
-      offload_(std::move(offload)),
+      hashTurns_(std::move(offload), kWaitingHashesPerAddress, hashCost.atOnce),
       failedLogIns_(kFailedLogIns),
       signUps_(kSignUps) {}
 
@@ -110,34 +110,56 @@ void AccountApi::addRoutes(Router& router) {
     });
 }
 
+Offload AccountApi::hasherFor(const std::string& address, std::function<bool()> begin) {
+    return [this, address, begin = std::move(begin)](std::function<void()> work, std::function<void()> done) {
+        hashTurns_.enqueue(address, begin, std::move(work), std::move(done));
+    };
+}
+
 void AccountApi::signUp(const Call& call, const Reply& reply) {
     checkApiKey(call);
     const User wish = readWish(call);
     const std::string password = call.text("password", kNewPasswordBytes);
     signUps_.admitOrRefuse(call.peer, "sign-ups");
     replyAfter(
-        offload_, reply, [password, cost = hashCost_] { return hashPassword(password, cost); },
+        hasherFor(call.peer), reply, [password, cost = hashCost_] { return hashPassword(password, cost); },
         [this, wish](const std::string& hash) {
             const UserId id = accounts_.create(wish, hash).id;
             return show(id, id);
         });
 }
 
+/// Only a password that has been hashed and found wrong counts as a failure, so that a household's correct
+/// log-ins at once are all let in; a flood waits in its address's queue, and is refused there once its first
+/// wrong passwords have been counted.
 void AccountApi::logIn(const Call& call, const Reply& reply) {
     constexpr const char* kNoEntry = "wrong e-mail or password";
+    constexpr const char* kFailures = "failed log-ins";
     checkApiKey(call);
     const std::string password = call.text("password", kSecretBytes);
     const auto account =
         call.has("email") ? accounts_.credentialsOf(call.text("email", kSecretBytes)) : std::nullopt;
-    // Counted as a failure until the password matches, so that a flood is refused before it is hashed.
-    failedLogIns_.admitOrRefuse(call.peer, "failed log-ins");
-    require(account.has_value(), Fault::Unauthorised, kNoEntry);
+    failedLogIns_.checkOrRefuse(call.peer, kFailures);
+    if (!account) {
+        failedLogIns_.count(call.peer);
+        throw Refusal(Fault::Unauthorised, kNoEntry);
+    }
+    const auto isStillAllowed = [this, peer = call.peer, reply] {
+        try {
+            failedLogIns_.checkOrRefuse(peer, kFailures);
+            return true;
+        } catch (const Refusal& refusal) {
+            reply(Response::to(refusal));
+            return false;
+        }
+    };
     replyAfter(
-        offload_, reply, [password, hash = account->passwordHash] { return passwordMatches(password, hash); },
+        hasherFor(call.peer, isStillAllowed), reply,
+        [password, hash = account->passwordHash] { return passwordMatches(password, hash); },
         [this, id = account->user, peer = call.peer](bool matches) {
+            if (!matches) failedLogIns_.count(peer);
             // The account may have been deleted meanwhile.
             require(matches && accounts_.find(id), Fault::Unauthorised, kNoEntry);
-            failedLogIns_.forgive(peer);
             return base::JsonObject().add("token", accounts_.issueToken(id));
         });
 }

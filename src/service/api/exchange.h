@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,8 @@ struct Request {
     std::string body;
     /// The caller's network address; empty for a request from within the process.
     std::string peer;
+    /// Names it to `Services::hurry`; 0 for none.
+    std::uint64_t id = 0;
 };
 
 struct Response {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/log.h"
+#include "service/refusal_log.h"
 
 namespace service {
 namespace {
@@ -73,7 +74,12 @@ void Router::handle(const Request& request, const Reply& reply) const {
 
         const Route& route = found->second;
         const UserId caller = route.access == Access::Members ? callerOf(request) : 0;
-        route.handler({Arguments(request.body), caller, pathId, request.peer}, reply);
+        route.handler({Arguments(request.body), caller, pathId, request.peer, request.id}, reply);
+    } catch (const Refusal& refusal) {
+        // Its other refusals say what was wrong with the request; these may be an attack.
+        if (refusal.fault == Fault::Forbidden)
+            logRefusal(request.peer, std::string("403, ") + refusal.what());
+        reply(Response::to(refusal));
     } catch (const std::exception&) {
         reply(answerToFailure());
     }

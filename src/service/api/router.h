@@ -14,9 +14,10 @@ namespace service {
 
 /// A request that has found its handler.
 struct Call : Arguments {
-    UserId caller = 0;        ///< The token's owner; 0 on a path that is open to anyone.
-    std::int32_t pathId = 0;  ///< The number that stood for "#" in the path.
-    std::string peer;         ///< As in the request.
+    UserId caller = 0;          ///< The token's owner; 0 on a path that is open to anyone.
+    std::int32_t pathId = 0;    ///< The number that stood for "#" in the path.
+    std::string peer;           ///< As in the request.
+    std::uint64_t request = 0;  ///< As in the request.
 };
 
 enum class Access { Anyone, Members };

@@ -3,6 +3,7 @@
 #include "base/time_stamp.h"
 #include "service/api/table_document.h"
 #include "service/limits.h"
+#include "service/refusal_log.h"
 #include "service/whole_seconds.h"
 
 namespace service {
@@ -123,40 +124,35 @@ void TableApi::holdPoll(const Call& call, const Reply& reply) {
     const TableId id = call.int32("game_id");
     const double deadline = base::now() + call.int32("timeout", kPollSeconds);
     const Table& table = room_.look(call.caller, id, deadline);
-    const HeldPoll poll{++pollsHeld_, call.caller, knownStamp(call, table), reply};
-    if (poll.knownStamp != table.updatedAt()) return answer(id, poll);
-    polls_[id].push_back(poll);
-    pollsDue_.push({deadline, id, poll.number});
+    HeldPoll poll{id, call.caller, knownStamp(call, table), deadline, call.request, reply};
+    if (poll.knownStamp != table.updatedAt()) return answer(poll);
+    for (const HeldPoll& pushedOut : polls_.hold(std::move(poll))) {
+        logRefusal(call.peer, "long-poll answered early, beyond those an account may hold");
+        answer(pushedOut);
+    }
 }
 
 void TableApi::releasePolls(double now) {
     // Taken out first, since an answer may bring the next poll at once.
-    std::vector<std::pair<TableId, HeldPoll>> ready;
-    const auto takeOut = [&](TableId id, const auto& isReady) {
-        const auto held = polls_.find(id);
-        if (held == polls_.end()) return;
-        std::erase_if(held->second, [&](HeldPoll& poll) {
-            if (!isReady(poll)) return false;
-            ready.emplace_back(id, std::move(poll));
-            return true;
-        });
-        if (held->second.empty()) polls_.erase(held);
-    };
+    std::vector<HeldPoll> ready;
     for (const TableId id : room_.visited()) {
         const Table* table = room_.find(id);
-        takeOut(id, [&](const HeldPoll& poll) { return !table || table->updatedAt() != poll.knownStamp; });
+        std::ranges::move(
+            polls_.takeFrom(
+                id, [&](const HeldPoll& poll) { return !table || table->updatedAt() != poll.knownStamp; }),
+            std::back_inserter(ready));
     }
-    while (!pollsDue_.empty() && pollsDue_.top().at <= now) {
-        const Due due = pollsDue_.top();
-        pollsDue_.pop();
-        takeOut(due.table, [&](const HeldPoll& poll) { return poll.number == due.number; });
-    }
-    for (const auto& [id, poll] : ready) answer(id, poll);
+    std::ranges::move(polls_.takeDue(now), std::back_inserter(ready));
+    for (const HeldPoll& poll : ready) answer(poll);
 }
 
-void TableApi::answer(TableId table, const HeldPoll& poll) {
+void TableApi::hurry(std::uint64_t request) {
+    if (const std::optional<HeldPoll> poll = polls_.takeRequest(request)) answer(*poll);
+}
+
+void TableApi::answer(const HeldPoll& poll) {
     replyWith(poll.reply, [&] {
-        const Table* shown = room_.find(table);
+        const Table* shown = room_.find(poll.table);
         require(shown != nullptr, Fault::NotFound, "no such table");
         return show(*shown, poll.viewer);
     });

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <queue>
-#include <unordered_map>
-#include <vector>
 
 #include "service/address_limiter.h"
+#include "service/api/held_polls.h"
 #include "service/api/router.h"
 #include "service/tables/card_room.h"
 #include "service/tables/chat.h"
@@ -23,36 +20,23 @@ public:
     /// Answers the long-polls whose table has changed in the last `CardRoom::advance`, or whose time is up
     /// by `now`.
     void releasePolls(double now);
+    /// Answers the long-poll of that request with the table as it stands, if one is held.
+    void hurry(std::uint64_t request);
+    bool holdsPoll(std::uint64_t request) const { return polls_.holds(request); }
 
 private:
-    struct HeldPoll {
-        std::uint64_t number;
-        UserId viewer;
-        std::int64_t knownStamp;
-        Reply reply;
-    };
-
-    struct Due {
-        double at;
-        TableId table;
-        std::uint64_t number;
-        auto operator<=>(const Due&) const = default;
-    };
-
     void addLobbyRoutes(Router& router);
     void addPlayRoutes(Router& router);
     void addChatRoutes(Router& router);
     void holdPoll(const Call& call, const Reply& reply);
-    void answer(TableId table, const HeldPoll& poll);
+    void answer(const HeldPoll& poll);
     Table& tableOf(const Call& call) { return room_.table(call.int32("game_id")); }
     base::JsonText show(const Table& table, UserId viewer);
 
     CardRoom& room_;
     Chat& chat_;
     AddressLimiter openings_;
-    std::uint64_t pollsHeld_ = 0;
-    std::unordered_map<TableId, std::vector<HeldPoll>> polls_;
-    std::priority_queue<Due, std::vector<Due>, std::greater<>> pollsDue_;  ///< The earliest first.
+    HeldPolls polls_{kPollsPerAccount};
 };
 
 }  // namespace service

@@ -10,8 +10,10 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "service/limits.h"
 
@@ -30,8 +32,9 @@ std::string peerOf(const tcp::socket& socket) {
     return error ? "unknown" : endpoint.address().to_string();
 }
 
-/// Owned by whatever it waits for: the socket, or a `Reply` in the services' hands. When nothing is left to
-/// wait for, it ends and closes the socket.
+/// Owned by whatever it waits for on its socket. A request that the services hold keeps it waiting for its
+/// peer, so that a peer who leaves frees its place at once; the services' reply finds it only while it lasts.
+/// When nothing is left to wait for, it ends and closes the socket.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, asio::ssl::context& tls, Services& services, Patience patience)
@@ -72,16 +75,38 @@ private:
         keepAlive_ = !error && parser_->keep_alive();
         if (error) return refuse(error);
 
+        static std::atomic<std::uint64_t> requestsRead = 0;  // Of every server in the process.
         auto& message = parser_->get();
         const Request request{.method = std::string(message.method_string()),
                               .target = std::string(message.target()),
                               .authorization = std::string(message[http::field::authorization]),
                               .body = std::move(message.body()),
-                              .peer = peer_};
+                              .peer = peer_,
+                              .id = ++requestsRead};
         parser_.reset();
         buffer_.shrink_to_fit();
-        services_.handle(
-            request, [self = shared_from_this()](Response response) { self->write(std::move(response)); });
+        isAnswered_ = false;
+        services_.handle(request, [connection = weak_from_this()](Response response) {
+            if (const auto self = connection.lock()) self->write(std::move(response));
+        });
+        if (!isAnswered_) awaitAnswer(request.id);
+    }
+
+    /// Until the answer comes, the peer has nothing to say: whatever it sends, or its leaving, ends the
+    /// connection. A held long-poll may be hurried to make room; other work, such as a password's hashing, is
+    /// waited for.
+    void awaitAnswer(std::uint64_t request) {
+        if (services_.holdsPoll(request)) {
+            place_->hold([this, request] {
+                keepAlive_ = false;  // Its place has gone to another.
+                services_.hurry(request);
+            });
+        }
+        socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+            if (error || self->isAnswered_) return;
+            self->place_.reset();
+            self->close();
+        });
     }
 
     /// Only a peer that is still there, and sent something wrong, is told so.
@@ -94,6 +119,11 @@ private:
     }
 
     void write(Response response) {
+        if (!std::exchange(isAnswered_, true) && stream_) {
+            beast::error_code ignored;
+            socket().cancel(ignored);  // Its wait for the peer.
+            if (place_) place_->serve();
+        }
         answer_ = {};
         answer_.result(static_cast<unsigned>(response.status));
         answer_.set(http::field::content_type, "application/json; charset=utf-8");
@@ -112,11 +142,12 @@ private:
         stream_->async_shutdown([self = shared_from_this()](beast::error_code) {});
     }
 
+    tcp::socket& socket() { return stream_ ? beast::get_lowest_layer(*stream_).socket() : socket_; }
+
     /// Its waits end with an error, and with them the connection.
     void close() {
         beast::error_code ignored;
-        tcp::socket& socket = stream_ ? beast::get_lowest_layer(*stream_).socket() : socket_;
-        socket.close(ignored);
+        socket().close(ignored);
     }
 
     std::string peer_;
@@ -130,6 +161,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> answer_;
     bool keepAlive_ = false;
+    bool isAnswered_ = true;  ///< Whether the services have answered the latest request.
 };
 
 }  // namespace

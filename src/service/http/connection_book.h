@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace service {
@@ -34,6 +35,9 @@ public:
         void awaitRequest();
         /// A request has come; the connection may no longer be closed to make room.
         void serve();
+        /// Its request is held, as a long-poll is, and `hurry` answers it at once and then closes the
+        /// connection, when room must be made.
+        void hold(std::function<void()> hurry);
 
     private:
         friend class ConnectionBook;
@@ -42,6 +46,7 @@ public:
         ConnectionBook& book_;
         std::string address_;
         std::function<void()> close_;
+        std::function<void()> hurry_;
         double arrival_;
         bool isStranger_ = true;
         bool isCounted_ = true;  ///< Until it leaves, or is dismissed to make room.
@@ -52,26 +57,37 @@ public:
     explicit ConnectionBook(ConnectionLimits limits) : limits_(limits) {}
     ~ConnectionBook();
 
-    /// Gives a new connection its place, or nothing when its address holds as many as it may. When every
-    /// place is taken, the stranger who has waited longest, or else the connection that has idled longest,
-    /// is closed through its `close` to make room; when none may be, the new one gets nothing.
-    std::unique_ptr<Place> enter(const std::string& address, std::function<void()> close);
+    /// Gives a new connection its place, or nothing when its address (by its `addressKey`) holds as many as
+    /// it may. When every
+    /// place is taken, room is made: the stranger who has waited longest is closed through its `close`, or
+    /// else the request held longest is hurried, or else the connection that has idled longest is closed;
+    /// a connection at work is never touched, and when there is none of those the new one gets nothing.
+    std::unique_ptr<Place> enter(const std::string& peer, std::function<void()> close);
 
     /// Closes the strangers who have taken longer than the greeting allows.
     void closeLateStrangers();
 
+    /// For a stop: closes every connection that awaits a request, and hurries every held request; from now
+    /// on, a connection is closed as soon as it has been answered.
+    void closeAll();
+
     std::size_t size() const { return size_; }
+    /// The connections that have not ended, counted or not.
+    std::size_t alive() const { return alive_; }
 
 private:
     void uncount(Place& place);
-    void dismiss(Place& place);
+    void dismiss(Place& place, std::string_view why);
     static void queue(Place& place, Queue& queue);
     static void unqueue(Place& place);
 
     ConnectionLimits limits_;
     std::unordered_map<std::string, std::size_t> perAddress_;
     std::size_t size_ = 0;
+    std::size_t alive_ = 0;
+    bool isClosing_ = false;
     Queue strangers_;  ///< Oldest first.
+    Queue held_;       ///< Held longest first.
     Queue idle_;       ///< Longest idle first.
 };
 
