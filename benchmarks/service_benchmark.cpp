@@ -31,6 +31,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// 250 actions a second, whatever the crowd; 400 real people take about 30, and 2,000 about 150.
 constexpr std::chrono::milliseconds kActionInterval{4};
 constexpr std::size_t kEnteringTogether = 50;
+/// Each player holds a long-poll and now and then acts beside it, each over a connection of its own.
+constexpr long kConnectionsPerPlayer = 2;
 
 /// The server in a process of its own, so that the memory that it takes is its alone.
 class ServerProcess {
@@ -131,7 +133,9 @@ public:
     Crowd(const ServerProcess& server, const std::vector<Account>& accounts)
         : timedActions_(2 * 3 * accounts.size()) {
         for (std::size_t i = 0; i < accounts.size(); ++i) {
-            Player& player = players_.emplace_back(Player{{server.address, server.certificatePath}});
+            Player& player =
+                players_.emplace_back(Player{{server.address, server.certificatePath,
+                                              kConnectionsPerPlayer * static_cast<long>(accounts.size())}});
             player.caller.id = accounts[i].id;
             player.caller.token =
                 player.caller.post("log-in", support::logInBody(accounts[i].email))["token"].asString();

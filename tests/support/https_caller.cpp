@@ -13,9 +13,9 @@ HttpsCaller::Answer toAnswer(const engine::HttpResponse& response) {
 
 }  // namespace
 
-HttpsCaller::HttpsCaller(std::string address, const std::string& trustedCertificate)
+HttpsCaller::HttpsCaller(std::string address, const std::string& trustedCertificate, long connectionsPerHost)
     : address(std::move(address)) {
-    engine::HttpClient::getInstance().setTransport(nullptr);
+    engine::HttpClient::getInstance().setTransport(engine::makeCurlTransport(connectionsPerHost));
     engine::HttpClient::getInstance().trustCertificate(trustedCertificate);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/curl_transport.h"
 #include "support/local_services.h"
 
 namespace support {
@@ -14,7 +15,9 @@ public:
     /// Status 0 when none came.
     using Answer = LocalServices::Answer;
 
-    HttpsCaller(std::string address, const std::string& trustedCertificate);
+    /// A crowd of callers who each hold a connection of their own asks for as many connections to the host.
+    HttpsCaller(std::string address, const std::string& trustedCertificate,
+                long connectionsPerHost = engine::kMostConnectionsPerHost);
 
     /// `done` runs from the main thread's queue.
     void send(std::string_view path, const base::JsonObject& body,

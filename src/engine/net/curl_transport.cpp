@@ -172,8 +172,8 @@ private:
 class CurlTransport final : public HttpTransport {
 public:
     /// The thread starts last, once every member that it uses exists.
-    CurlTransport() {
-        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMostConnectionsPerHost);
+    explicit CurlTransport(long connectionsPerHost) {
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
         thread_ = std::thread(&CurlTransport::run, this);
     }
 
@@ -236,9 +236,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<HttpTransport> makeCurlTransport() {
+std::shared_ptr<HttpTransport> makeCurlTransport(long connectionsPerHost) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return std::make_shared<CurlTransport>();
+    return std::make_shared<CurlTransport>(connectionsPerHost);
 }
 
 }  // namespace engine

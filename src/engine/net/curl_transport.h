@@ -15,7 +15,8 @@ inline constexpr std::size_t kMostHttpBodyBytes = 16 << 20;
 inline constexpr long kMostConnectionsPerHost = 8;
 
 /// The real network: all transfers on one thread of their own, over connections that are kept alive. It
-/// speaks http and https only, also after a redirect, and verifies certificates.
-std::shared_ptr<HttpTransport> makeCurlTransport();
+/// speaks http and https only, also after a redirect, and verifies certificates. A crowd of players that
+/// share one address, each with a connection of his own, takes more than the game's own few.
+std::shared_ptr<HttpTransport> makeCurlTransport(long connectionsPerHost = kMostConnectionsPerHost);
 
 }  // namespace engine
