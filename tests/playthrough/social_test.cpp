@@ -20,6 +20,16 @@ protected:
         ann.playAlong();
     }
 
+    /// From the main menu, through the list of running games.
+    void lookAtAnnsTableInTheList() {
+        game.tap("single_game");
+        game.waitFor("find");
+        game.run(1);
+        game.tap(*game.pictures("find").front());
+        game.tapText(base::format("%04d", static_cast<int>(table)));
+        game.waitFor<GameInfoPopup>();
+    }
+
     void expectToBeAtAnnsTable() {
         game.waitFor<GameScene>();
         EXPECT_EQ(player.table().id, table);
@@ -74,12 +84,7 @@ TEST_F(Company, HeAcceptsARequestJoinsHerTableChatsAndReadsTheHistory) {
 }
 
 TEST_F(Company, HeFindsARunningGameLooksAtItAndPlaysThere) {
-    game.tap("single_game");
-    game.waitFor("find");
-    game.run(1);
-    game.tap(*game.pictures("find").front());
-    game.tapText(base::format("%04d", static_cast<int>(table)));
-    game.waitFor<GameInfoPopup>();
+    lookAtAnnsTableInTheList();
     game.waitForText("Ann");
     game.tap("back");
     game.tap("enter");
@@ -87,6 +92,21 @@ TEST_F(Company, HeFindsARunningGameLooksAtItAndPlaysThere) {
     player.sit(0);
     player.playDeal();
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(Company, ARunningGameThatClosesBeforeHeEntersIsSaidToBeClosedAndTheTablesAreShown) {
+    lookAtAnnsTableInTheList();
+    game.tap("back");
+    // The table goes while he looks at the list.
+    game.services().befall("chinese-poker-games/enter",
+                           {.answer = support::reply(R"({"error":"no such table"})", 404)});
+    game.tap("enter");
+    game.waitForText(translated("Table closed message"));
+    EXPECT_FALSE(game.seesText(translated("Network problem message")));
+    EXPECT_EQ(game.services().count("chinese-poker-games/enter"), 1U);
+    game.tap("back");
+    game.waitFor("table_0");
+    EXPECT_FALSE(game.find<GameScene>());
 }
 
 TEST_F(Company, AwkwardLinesStayInsideTheTablesBubbles) {

@@ -43,6 +43,13 @@ TEST_P(Tour, Synchronizing) {
     shoot("sync_no_tables");
 }
 
+TEST_P(Tour, SynchronizingToAClosedTable) {
+    game.logIn();
+    game.show<SyncScene>(SyncInfo::enterGame(404));
+    game.waitFor<PopupSprite>();
+    shoot("sync_table_closed");
+}
+
 TEST_P(Tour, Preferences) {
     game.popUp<SettingsSprite>();
     shoot("settings");

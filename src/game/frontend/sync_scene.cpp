@@ -1,5 +1,7 @@
 #include "game/frontend/sync_scene.h"
 
+#include <utility>
+
 #include "game/core/translation.h"
 #include "game/platform/payment_manager.h"
 #include "game/store/advertisement_popup.h"
@@ -65,7 +67,9 @@ void SyncScene::performEnterGame(int gameID) {
         enteredAt_ = base::now();
         performGetUserInfo();
     };
-    beginStep(25, ChinesePokerManager::ON_GAME_ENTERED, {.send = send, .done = done});
+    // A table that has closed stays closed, so it is not asked for again.
+    beginStep(25, ChinesePokerManager::ON_GAME_ENTERED,
+              {.send = send, .done = done, .refused = [this](int) { popTableClosed(); }});
 }
 
 void SyncScene::performGetUserInfo() {
@@ -112,11 +116,12 @@ void SyncScene::popAdvertisement() {
     });
 }
 
-void SyncScene::popDeadEnd(Tag tag, std::string_view textKey) {
-    popNotice(tag, translated(textKey), [this](PopupSprite& box, int) {
-        closeLayer(box, [] {
+void SyncScene::popDeadEnd(Tag tag, std::string_view textKey, std::function<void()> next) {
+    if (!next) next = Routes::getInstance().toMainMenu;
+    popNotice(tag, translated(textKey), [this, next = std::move(next)](PopupSprite& box, int) {
+        closeLayer(box, [next] {
             PaymentManager::getInstance().hideBanner();
-            Routes::getInstance().toMainMenu();
+            next();
         });
     });
 }

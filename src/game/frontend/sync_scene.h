@@ -6,7 +6,8 @@
 namespace sanvoria {
 
 /// The passage between the menus and a table. It leaves the table that the client still holds, then either
-/// enters the next or offers the ad break. Whatever goes wrong ends in the main menu.
+/// enters the next or offers the ad break. Whatever goes wrong ends in the main menu, except a table that has
+/// closed, after which the player chooses another.
 class SyncScene : public ProgressScreen {
 public:
     using SceneInfo = SyncInfo;
@@ -19,7 +20,12 @@ public:
     explicit SyncScene(const SceneInfo& info);
 
 private:
-    enum class Tag { NetworkProblem = 1001, NoAvailableTables = 1002, Advertisement = 1003 };
+    enum class Tag {
+        NetworkProblem = 1001,
+        NoAvailableTables = 1002,
+        Advertisement = 1003,
+        TableClosed = 1004
+    };
 
     /// Moves the bar and sends the request; its third failure ends the passage.
     void beginStep(float percent, std::string_view event, RetriedRequest::Steps steps);
@@ -38,7 +44,11 @@ private:
     void popAdvertisement();
     void popNetworkProblem() { popDeadEnd(Tag::NetworkProblem, "Network problem message"); }
     void popNoAvailableTables() { popDeadEnd(Tag::NoAvailableTables, "No available tables message"); }
-    void popDeadEnd(Tag tag, std::string_view textKey);
+    void popTableClosed() {
+        popDeadEnd(Tag::TableClosed, "Table closed message", Routes::getInstance().toTableChoice);
+    }
+    /// Then on to `next`, the main menu unless another is given.
+    void popDeadEnd(Tag tag, std::string_view textKey, std::function<void()> next = {});
 
     SceneInfo info_;
     double enteredAt_ = 0;

@@ -238,6 +238,9 @@ private:
     /// `idle` is the number of seconds since `lastActivityTime`.
     using StateHandler = void (ChinesePokerManager::*)(float idle);
 
+    /// The service's answer about a table that it does not know.
+    static constexpr int kStatusUnknown = 404;
+
     /// A request to "chinese-poker-games/<action>".
     static WebRequest tableRequest(std::string_view action, std::string body = {});
     /// For the requests that the other players are waiting on: it gives up connecting early, to try again.

@@ -76,13 +76,15 @@ bool ChinesePokerManager::parseGameID(std::string_view text) {
 
 void ChinesePokerManager::enter(int gameID) {
     requestedGameID = gameID;
-    tableRequest("enter", jsonFromGameID(gameID))
-        .sendAndAnnounce(ON_GAME_ENTERED, [this, gameID](const std::string& body) {
-            if (!parseGame(body)) return false;
+    tableRequest("enter", jsonFromGameID(gameID)).send([this, gameID](const WebAnswer& answer) {
+        int result = answer.status == kStatusUnknown ? kTableClosed : kFailed;
+        if (answer.ok && parseGame(answer.body)) {
+            result = kSucceeded;
             PaymentManager::getInstance().subscribeChannel(pushChannelOf(game));
             enteredGameIDs.push_back(gameID);
-            return true;
-        });
+        }
+        postResult(ON_GAME_ENTERED, result);
+    });
 }
 
 void ChinesePokerManager::quit() {

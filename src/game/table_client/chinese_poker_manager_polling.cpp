@@ -8,12 +8,6 @@
 #include "game/table_client/chinese_poker_manager.h"
 
 namespace sanvoria {
-namespace {
-
-/// The service's answer about a table that it does not know.
-constexpr int kStatusUnknown = 404;
-
-}  // namespace
 
 void ChinesePokerManager::getGame(bool needRun, bool notify) {
     requestInFlight = true;

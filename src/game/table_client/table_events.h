@@ -25,7 +25,6 @@ struct TableEvents {
     // Results of requests: `kSucceeded` or `kFailed`, unless more is said.
 
     static constexpr std::string_view ON_GAME_RECEIVED = "ON_GAME_RECEIVED";
-    static constexpr std::string_view ON_GAME_ENTERED = "ON_GAME_ENTERED";
     static constexpr std::string_view ON_TIME_RECEIVED = "ON_TIME_RECEIVED";
     static constexpr std::string_view ON_GAMES_RECEIVED = "ON_GAMES_RECEIVED";
     static constexpr std::string_view ON_BET_CONFIRMED_ONLINE = "ON_BET_CONFIRMED_ONLINE";
@@ -33,6 +32,10 @@ struct TableEvents {
     static constexpr std::string_view ON_CARDS_SET_UP_ONLINE = "ON_CARDS_SET_UP_ONLINE";
     static constexpr std::string_view ON_AMOUNT_SETTLED_ONLINE = "ON_AMOUNT_SETTLED_ONLINE";
     static constexpr std::string_view ON_PLAYER_QUIT_ONLINE = "ON_PLAYER_QUIT_ONLINE";
+
+    /// May also be `kTableClosed`, when the service knows no table by that id.
+    static constexpr std::string_view ON_GAME_ENTERED = "ON_GAME_ENTERED";
+    static constexpr int kTableClosed = 2;
 
     /// May also be `kNoTableAvailable`. `Event::word(1)` is the id of the table that was found last.
     static constexpr std::string_view ON_GAME_ID_RECEIVED = "ON_GAME_ID_RECEIVED";

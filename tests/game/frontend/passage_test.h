@@ -18,6 +18,7 @@ protected:
         routes.toMainMenu = [this] { arriveAt("menu"); };
         routes.toMainMenuWithTag = [this](int tag) { arriveAt("menu " + std::to_string(tag)); };
         routes.toTable = [this] { arriveAt("table"); };
+        routes.toTableChoice = [this] { arriveAt("table choice"); };
     }
 
     static Session& session() { return Session::getInstance(); }

@@ -78,6 +78,20 @@ TEST_F(Sync, HavingNoTableToOfferIsNotAskedAgain) {
     EXPECT_EQ(takeRequests(), Names{"get-id"});
 }
 
+TEST_F(Sync, ATableThatTheServiceNoLongerKnowsIsSaidToBeClosedOnceAndTheTablesAreShown) {
+    pass(SyncInfo::findTable(0));
+    const int held = tableId();
+    // The service has never given out this id, so it answers the entry with a 404, as for a table that went.
+    begin(SyncInfo::enterGame(held + 1000));
+    game.waitForText(translated("Table closed message"));
+    EXPECT_FALSE(game.seesText(translated("Network problem message")));
+    EXPECT_EQ(takeRequests(), (Names{"quit", "enter"})) << "a 404 is not asked again";
+    EXPECT_EQ(tableId(), 0);
+    game.tap("back");
+    waitForArrival();
+    EXPECT_EQ(arrivals, Names{"table choice"});
+}
+
 TEST_F(Sync, ThreeFailuresOfAnyStepEndInTheMenu) {
     const std::pair<std::string, float> steps[] = {{"get-id", 10},   {"enter", 25},   {"me", 50},
                                                    {"get-time", 60}, {"friends", 70}, {"quit", 10},

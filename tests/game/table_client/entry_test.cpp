@@ -46,6 +46,8 @@ TEST_F(Entry, FollowsTheTablesChannelFromEnteringToQuitting) {
         channels.push_back("-" + std::string(name));
     };
 
+    client.enter(14);
+    peer.answer("enter", R"({"error":"no such table"})", 404);
     for (const int table : {13, kTable}) {
         client.enter(table);
         peer.answer("enter", news(State::WAIT_PLAYER));
@@ -55,8 +57,10 @@ TEST_F(Entry, FollowsTheTablesChannelFromEnteringToQuitting) {
     client.quit();
     EXPECT_EQ(takeRequests().back(), R"(quit {"game_id":12} 30/60)");
     peer.answer("quit", "");
-    EXPECT_EQ(log.take(),
-              (PostedEvents{{ON_GAME_ENTERED, 0}, {ON_GAME_ENTERED, 1}, {ON_PLAYER_QUIT_ONLINE, 1}}));
+    EXPECT_EQ(log.take(), (PostedEvents{{ON_GAME_ENTERED, kTableClosed},
+                                        {ON_GAME_ENTERED, 0},
+                                        {ON_GAME_ENTERED, 1},
+                                        {ON_PLAYER_QUIT_ONLINE, 1}}));
     EXPECT_EQ(channels, (Texts{"+chinese-poker-game-12", "-chinese-poker-game-12"}));
 }
 
