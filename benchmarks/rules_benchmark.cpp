@@ -13,6 +13,7 @@
 #include "base/diagnostics.h"
 #include "rules/card_notation.h"
 #include "rules/poker_master.h"
+#include "targets.h"
 
 namespace poker {
 namespace {
@@ -57,8 +58,9 @@ double floorSeconds(std::int64_t calls) {
     });
 }
 
-/// Times `work` on one random list after another, and reports its time in floors and its allocations.
-void overRandomCards(benchmark::State& state, std::size_t cardsEach, auto work) {
+/// Times `work` on one random list after another, and reports its time in floors against `targetFloors`, and
+/// its allocations.
+void overRandomCards(benchmark::State& state, double targetFloors, std::size_t cardsEach, auto work) {
     base::Diagnostics::setEnabled(false);
     const CardList all = randomLists(cardsEach);
 
@@ -94,23 +96,23 @@ void overRandomCards(benchmark::State& state, std::size_t cardsEach, auto work) 
     const auto perCall = [calls](double total) { return total / static_cast<double>(calls); };
     state.counters["allocations"] = perCall(static_cast<double>(support::allocationCount() - allocations));
     state.counters["floorNs"] = floorEach * 1e9;
-    state.counters["floors"] = perCall(workTotal) / floorEach;
+    support::reportFigures(state, {{"floors", perCall(workTotal) / floorEach, targetFloors}});
 }
 
 void ClassifyFiveCards(benchmark::State& state) {
-    overRandomCards(state, kHandSize, [](Cards hand) { return Poker::calculateHandBy5Cards(hand); });
+    overRandomCards(state, 2.5, kHandSize, [](Cards hand) { return Poker::calculateHandBy5Cards(hand); });
 }
 BENCHMARK(ClassifyFiveCards);
 
 void CompareTwoHands(benchmark::State& state) {
-    overRandomCards(state, 2 * kHandSize, [](Cards both) {
+    overRandomCards(state, 5, 2 * kHandSize, [](Cards both) {
         return Poker::compare(both.first(kHandSize), both.last(kHandSize), StraightRanking::A2345Low);
     });
 }
 BENCHMARK(CompareTwoHands);
 
 void CompareTwoArrangements(benchmark::State& state) {
-    overRandomCards(state, 2 * kArrangementSize, [](Cards both) {
+    overRandomCards(state, 20, 2 * kArrangementSize, [](Cards both) {
         return Poker::compareAll(both.first(kArrangementSize), both.last(kArrangementSize),
                                  StraightRanking::A2345Low);
     });
@@ -118,7 +120,7 @@ void CompareTwoArrangements(benchmark::State& state) {
 BENCHMARK(CompareTwoArrangements);
 
 void ArrangeThirteenCards(benchmark::State& state) {
-    overRandomCards(state, kArrangementSize, [](Cards dealt) {
+    overRandomCards(state, 3000, kArrangementSize, [](Cards dealt) {
         CardList cards(dealt.begin(), dealt.end());
         PokerMaster(StraightRanking::A2345Low).makeCards(cards);
         return cards;
