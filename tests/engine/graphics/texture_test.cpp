@@ -27,6 +27,7 @@ TEST(Texture, AScreenOfManyPicturesIsFetchedOnAFewThreads) {
         std::promise<void> let;
         std::shared_future<void> let_go = let.get_future().share();
         std::atomic<int> fetched = 0;
+        MainThread::Handle mainThread = MainThread::getInstance().handle();
     };
     const auto held = std::make_shared<Held>();
     constexpr int kPictures = 3 * Texture::kFetchThreads;
@@ -35,7 +36,7 @@ TEST(Texture, AScreenOfManyPicturesIsFetchedOnAFewThreads) {
         textures.push_back(std::make_unique<Texture>([held] {
             held->let_go.wait();
             ++held->fetched;
-            MainThread::getInstance().post([] {});
+            held->mainThread.post([] {});
             return std::optional(Image::filled(1, 1));
         }));
     }
