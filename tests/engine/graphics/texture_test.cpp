@@ -21,7 +21,7 @@ int threadCount() {
     return std::stoi(status.substr(status.find(kField) + kField.size()));
 }
 
-TEST(Texture, AScreenOfManyPicturesIsFetchedOnAFewThreads) {
+TEST(Texture, AScreenOfManyPicturesIsFetchedOnTheSameFewThreads) {
     // Each fetch waits until the test lets it end, so none of their threads has ended when they are counted.
     struct Held {
         std::promise<void> let;
@@ -30,20 +30,22 @@ TEST(Texture, AScreenOfManyPicturesIsFetchedOnAFewThreads) {
         MainThread::Handle mainThread = MainThread::getInstance().handle();
     };
     const auto held = std::make_shared<Held>();
+    const auto heldPicture = [held] {
+        held->let_go.wait();
+        ++held->fetched;
+        held->mainThread.post([] {});
+        return std::optional(Image::filled(1, 1));
+    };
     constexpr int kPictures = 3 * Texture::kFetchThreads;
     std::vector<std::unique_ptr<Texture>> textures;
-    for (int picture = 0; picture < kPictures; ++picture) {
-        textures.push_back(std::make_unique<Texture>([held] {
-            held->let_go.wait();
-            ++held->fetched;
-            held->mainThread.post([] {});
-            return std::optional(Image::filled(1, 1));
-        }));
-    }
+    for (int picture = 0; picture < kPictures; ++picture)
+        textures.push_back(std::make_unique<Texture>(heldPicture));
+    // The first picture starts the fetching threads, and the rest start none.
+    textures.front()->prepare();
 
     const int before = threadCount();
     for (const auto& texture : textures) texture->prepare();
-    EXPECT_LE(threadCount() - before, Texture::kFetchThreads);
+    EXPECT_EQ(threadCount(), before);
 
     held->let.set_value();
     // A texture that ends before its pixels have come leaves its fetch to end by itself.
