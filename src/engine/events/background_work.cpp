@@ -1,7 +1,5 @@
 #include "engine/events/background_work.h"
 
-#include <stdexcept>
-
 #include "base/instance.h"
 #include "base/log.h"
 
