@@ -218,6 +218,14 @@ private:
     static constexpr const char* kTargets = "GL_EXT_framebuffer_object";
 };
 
+/// A view that draws only what changed, on the host that an `OnHost` has set.
+void openViewOn(const Host& host) {
+    Director& director = Director::getInstance();
+    director.setViewOptions(
+        {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
+    director.openView(host.name);
+}
+
 TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged) {
     // Drawn as the window draws, where pixels of a part and of the whole agree exactly.
     [[maybe_unused]] const support::DriverAllocationsKept driver;
@@ -241,9 +249,7 @@ TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanW
         stage.restart();
         const OnHost on(host);
         Director& director = stage.director();
-        director.setViewOptions(
-            {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
-        ASSERT_NO_THROW(director.openView("Parts"));
+        ASSERT_NO_THROW(openViewOn(host));
         if (!host.mayReadBack) {
             EXPECT_FALSE(director.view()->sendsParts());
         }
@@ -403,9 +409,7 @@ TEST_F(FrameLoop, AfterTheHostLostWhatWasDrawnTheNextFrameIsWholeAndLooksAsAFres
         stage.restart();
         const OnHost on(host);
         Director& director = stage.director();
-        director.setViewOptions(
-            {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
-        ASSERT_NO_THROW(director.openView("Lost"));
+        ASSERT_NO_THROW(openViewOn(host));
         struct Case {
             const char* loss;
             std::vector<SDL_Event> events;
