@@ -19,13 +19,15 @@ constexpr int kTokensPerAccount = 10;
 /// The columns are those of `forEachField`, in its order.
 User readUser(Row& row) {
     User user;
-    forEachField(user, [&](std::string_view, auto& field, Audience) {
-        if constexpr (std::is_same_v<decltype(field), std::string&>) {
-            field = row.text();
-        } else {
-            field = static_cast<std::remove_reference_t<decltype(field)>>(row.int64());
-        }
-    });
+    forEachField(
+        [&](std::string_view, Audience, auto& field) {
+            if constexpr (std::is_same_v<decltype(field), std::string&>) {
+                field = row.text();
+            } else {
+                field = static_cast<std::remove_reference_t<decltype(field)>>(row.int64());
+            }
+        },
+        user);
     return user;
 }
 

@@ -42,22 +42,22 @@ enum class Audience {
     Owner,      ///< The account's owner alone.
 };
 
-/// Calls `visit(name, field, audience)` for each field of the account, `user` being a `User` or a
-/// `const User`: the one list of the fields, under the names by which the database, the tables' records and
-/// the documents know them.
-template <class AnyUser, class Visit>
-void forEachField(AnyUser& user, Visit&& visit) {
-    visit("id", user.id, Audience::Table);
-    visit("name", user.portrait.name, Audience::Table);
-    visit("avatar_index", user.portrait.avatarIndex, Audience::Table);
-    visit("avatar_mode", user.portrait.avatarMode, Audience::Table);
-    visit("picture_url", user.portrait.pictureUrl, Audience::Table);
-    visit("occupation", user.occupation, Audience::Table);
-    visit("balance", user.balance, Audience::Table);
-    visit("email", user.email, Audience::Owner);
-    visit("facebook_id", user.facebookId, Audience::Everybody);
-    visit("apple_id", user.appleId, Audience::Owner);
-    visit("created_at", user.createdAt, Audience::Table);
+/// Calls `visit(name, audience, field...)` for each field of the accounts, each a `User` or a `const User`,
+/// with that field of each: the one list of the fields, under the names by which the database, the tables'
+/// records and the documents know them.
+template <class Visit, class... AnyUser>
+void forEachField(Visit&& visit, AnyUser&... users) {
+    visit("id", Audience::Table, users.id...);
+    visit("name", Audience::Table, users.portrait.name...);
+    visit("avatar_index", Audience::Table, users.portrait.avatarIndex...);
+    visit("avatar_mode", Audience::Table, users.portrait.avatarMode...);
+    visit("picture_url", Audience::Table, users.portrait.pictureUrl...);
+    visit("occupation", Audience::Table, users.occupation...);
+    visit("balance", Audience::Table, users.balance...);
+    visit("email", Audience::Owner, users.email...);
+    visit("facebook_id", Audience::Everybody, users.facebookId...);
+    visit("apple_id", Audience::Owner, users.appleId...);
+    visit("created_at", Audience::Table, users.createdAt...);
 }
 
 inline User robotUser() {

@@ -36,15 +36,17 @@ base::JsonObject portraitDocument(const Portrait& portrait) {
 
 base::JsonObject userDocument(const User& user, const Status& status, UserId viewer) {
     base::JsonObject document;
-    forEachField(user, [&](std::string_view name, const auto& field, Audience audience) {
-        if (audience == Audience::Owner && viewer != user.id) return;
-        if (static_cast<const void*>(&field) ==
-            &user.createdAt) {  // A moment, which the protocol writes out.
-            document.add(name, base::formatTimeStamp(user.createdAt));
-        } else {
-            document.add(name, field);
-        }
-    });
+    forEachField(
+        [&](std::string_view name, Audience audience, const auto& field) {
+            if (audience == Audience::Owner && viewer != user.id) return;
+            if (static_cast<const void*>(&field) ==
+                &user.createdAt) {  // A moment, which the protocol writes out.
+                document.add(name, base::formatTimeStamp(user.createdAt));
+            } else {
+                document.add(name, field);
+            }
+        },
+        user);
     return document.add("status", statusDocument(status));
 }
 

@@ -238,14 +238,20 @@ void CardRoom::close(TableId id, const std::string& reason) {
 }
 
 Table::Record CardRoom::withAccounts(Table::Record record) {
-    const auto refresh = [&](User& user) {
+    const auto fillIn = [&](User& user) {
         if (user.id <= kRobotId) return;
-        if (std::optional<User> account = accounts_.findHolder(user.id)) user = std::move(*account);
+        const std::optional<User> account = accounts_.findHolder(user.id);
+        if (!account) return;
+        forEachField(
+            [](std::string_view, Audience audience, auto& kept, const auto& known) {
+                if (audience != Audience::Table) kept = known;
+            },
+            user, *account);
     };
     for (Seats* seats : {&record.seats, &record.scoredSeats}) {
         for (Seat& seat : *seats) {
-            refresh(seat.user);
-            if (seat.waiting) refresh(*seat.waiting);
+            fillIn(seat.user);
+            if (seat.waiting) fillIn(*seat.waiting);
         }
     }
     return record;

@@ -97,7 +97,7 @@ private:
     /// Resumes the game of `play`, a table's record, unless it is empty or one that the service could not
     /// have left, which closes the table.
     void add(TableId id, int schemeId, std::int64_t stampedUntil, std::string_view play);
-    /// The record's people as their accounts have them now.
+    /// The record's people, with what only their accounts keep.
     Table::Record withAccounts(Table::Record record);
     void save(const Table& table, double now);
     void keep(TableId id, double until);

@@ -13,9 +13,11 @@ namespace {
 /// The rest is the account's alone, which a new start asks for. Records of earlier versions also carry it.
 base::JsonText userText(const User& user) {
     base::JsonObject text;
-    forEachField(user, [&](std::string_view name, const auto& field, Audience audience) {
-        if (audience == Audience::Table) text.add(name, field);
-    });
+    forEachField(
+        [&](std::string_view name, Audience audience, const auto& field) {
+            if (audience == Audience::Table) text.add(name, field);
+        },
+        user);
     return text;
 }
 
@@ -84,15 +86,17 @@ public:
 
     User user(base::Json value) {
         User user;
-        forEachField(user, [&](std::string_view name, auto& field, Audience audience) {
-            if (audience != Audience::Table) return;
-            using Field = std::remove_reference_t<decltype(field)>;
-            if constexpr (std::is_same_v<Field, std::string>) {
-                field = text(value[name]);
-            } else {
-                field = number(value[name], Field{0}, std::numeric_limits<Field>::max());
-            }
-        });
+        forEachField(
+            [&](std::string_view name, Audience audience, auto& field) {
+                if (audience != Audience::Table) return;
+                using Field = std::remove_reference_t<decltype(field)>;
+                if constexpr (std::is_same_v<Field, std::string>) {
+                    field = text(value[name]);
+                } else {
+                    field = number(value[name], Field{0}, std::numeric_limits<Field>::max());
+                }
+            },
+            user);
         return user;
     }
 
