@@ -568,6 +568,22 @@ TEST_F(DamagedRecords, OnlyARecordTheServiceCouldHaveLeftIsTakenUpAndAnyOtherMov
     EXPECT_EQ(bob.balance(), before.at(bob.id()) + won[2]);
 }
 
+TEST_F(DamagedRecords, StampsPastTheLastOneCloseTheTableAndStopThere) {
+    const std::map<UserId, Chips> before = balances();
+    {
+        Database database = openDatabase(services.dataFolder());
+        database.run("UPDATE card_tables SET stamped_until = ? WHERE id = ?",
+                     {std::numeric_limits<std::int64_t>::max(), table});
+    }
+    services.restart();
+    EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
+    EXPECT_EQ(stamp(), Table::kLatestStamp);
+    ASSERT_EQ(ann.sit(table, 1), 200);
+    pass(poker::kArranging.servedSeconds());
+    EXPECT_EQ(stamp(), Table::kLatestStamp);
+    EXPECT_EQ(balances(), before);
+}
+
 TEST_F(DamagedRecords, ADealThatCannotBeScoredClosesItsTableOnce) {
     // Bob's account has less than his seat holds, which no later try can change.
     services.dealer().stack({{{}, {}, kMisSet, {}}});
