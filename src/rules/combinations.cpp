@@ -10,8 +10,9 @@ namespace {
 
 using Positions = Combinations::Positions;
 
+/// Through 32 unsigned bits, which widen at no cost. A value that is no type gives an index beyond them all.
 constexpr std::size_t indexOf(PokerHand type) {
-    return static_cast<std::size_t>(type);
+    return static_cast<std::uint32_t>(type);
 }
 
 constexpr Positions bitOf(std::size_t position) {
@@ -106,13 +107,14 @@ void Combinations::file(PokerHand weakestKept, Kept keptTypes,
                         for (std::size_t e = d + 1; e < n; ++e) {
                             const auto positions = static_cast<Positions>(fourBits | bitOf(e));
                             const auto fromPositions = static_cast<Positions>(fourOrigins | origins[e]);
-                            const PokerHand type = typeOf(startD, plain(), faces_[e], fromPositions);
+                            const std::size_t type =
+                                indexOf(typeOf(startD, plain(), faces_[e], fromPositions));
                             typeAt_[positions] = static_cast<std::uint8_t>(type);
-                            seen[indexOf(type)] = true;
+                            seen[type] = true;
                             // Counted rather than branched on: whether a random hand is kept cannot be
                             // foreseen.
                             kept[keptCount] = positions;
-                            keptCount += type >= weakestKept;
+                            keptCount += type >= indexOf(weakestKept);
                         }
                     };
                     // The fours that can neither run nor share a suit have a loop of their own.
