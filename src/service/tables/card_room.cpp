@@ -27,6 +27,14 @@ private:
     std::vector<TableId> ids_;
 };
 
+/// A number outside the ids, which only an old release could have written, leaves none to give out.
+TableId lastTableId(Database& database) {
+    const std::int64_t lastId =
+        database.first("SELECT last_id FROM table_numbering", {}, &Row::int64).value();
+    const bool isAnId = lastId >= 0 && lastId <= std::numeric_limits<TableId>::max();
+    return isAnId ? static_cast<TableId>(lastId) : std::numeric_limits<TableId>::max();
+}
+
 }  // namespace
 
 CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
@@ -37,18 +45,30 @@ CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
         });
     // Those who were there may come back to an empty one for a while; the others play on.
     for (const auto& [id, schemeId, stampedUntil, play] : known) add(id, schemeId, stampedUntil, play);
-    // A number outside the ids, which only an old release could have written, leaves none to give out.
-    const std::int64_t lastId =
-        database_.first("SELECT last_id FROM table_numbering", {}, &Row::int64).value();
-    const bool isAnId = lastId >= 0 && lastId <= std::numeric_limits<TableId>::max();
-    lastId_ = isAnId ? static_cast<TableId>(lastId) : std::numeric_limits<TableId>::max();
+    lastId_ = lastTableId(database_);
     accounts_.resumeRetirements();  // Each goes once the cards that it holds are scored.
+}
+
+void CardRoom::takeUpAgain() {
+    while (!unsaved_.empty()) {
+        const TableId id = *unsaved_.begin();
+        const auto kept = database_.first(
+            "SELECT scheme_id, stamped_until, play FROM card_tables WHERE id = ?", {id}, [](Row& row) {
+                return std::tuple{row.int32(), row.int64(), row.text()};
+            });
+        forget(id);
+        if (kept) add(id, std::get<0>(*kept), std::get<1>(*kept), std::get<2>(*kept));
+        unsaved_.erase(id);
+    }
+    lastId_ = lastTableId(database_);
+    accounts_.resumeRetirements();
 }
 
 Table& CardRoom::table(TableId id) {
     const auto found = tables_.find(id);
     require(found != tables_.end(), Fault::NotFound, "no such table");
     touched_.insert(id);
+    unsaved_.insert(id);
     return found->second;
 }
 
@@ -115,6 +135,7 @@ TableId CardRoom::open(int schemeId) {
         database_.run("UPDATE table_numbering SET last_id = ?", {id});
     });
     lastId_ = id;
+    unsaved_.insert(id);
     add(id, schemeId, 0, {});
     return id;
 }
@@ -233,6 +254,7 @@ void CardRoom::keep(TableId id, double until) {
 
 void CardRoom::touch(TableId id) {
     touched_.insert(id);
+    unsaved_.insert(id);
     index(tables_.at(id));
 }
 
@@ -241,6 +263,7 @@ void CardRoom::visit(TableId id, double now) {
     if (found == tables_.end()) return;
     Table& table = found->second;
     visited_.insert(id);
+    unsaved_.insert(id);
     try {
         table.advance(now);
         save(table, now);
@@ -287,14 +310,26 @@ void CardRoom::drop(TableId id) {
         database_.run("DELETE FROM messages WHERE table_id = ?", {id});
         database_.run("DELETE FROM card_tables WHERE id = ?", {id});
     });
-    const Table& table = tables_.at(id);
-    idle_.erase({table.scheme().id, id});
+    unsaved_.insert(id);
+    forget(id);
+}
+
+void CardRoom::forget(TableId id) {
+    const auto found = tables_.find(id);
+    if (found == tables_.end()) return;
+    for (const UserId gone : peopleAt_[id]) {
+        std::vector<TableId>& places = placesOf_[gone];
+        std::erase(places, id);
+        if (places.empty()) placesOf_.erase(gone);
+    }
+    idle_.erase({found->second.scheme().id, id});
     inPlay_.erase(id);
     keptUntil_.erase(id);
     scheduled_.erase(id);
     stampedUntil_.erase(id);
     peopleAt_.erase(id);
-    tables_.erase(id);
+    touched_.erase(id);
+    tables_.erase(found);
 }
 
 void CardRoom::index(const Table& table) {
