@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace service {
@@ -10,7 +11,7 @@ namespace {
 /// Only another connection of this process can hold the lock, and no request should wait long for it.
 constexpr int kBusyMilliseconds = 100;
 
-const char* fileLayer = Database::kFileLayer;
+std::atomic<const char*> fileLayer = Database::kFileLayer;
 
 /// Failures of the disk or of the lock rather than of the statement: they may undo the whole transaction.
 bool isStorageFailure(int result) {
@@ -58,8 +59,8 @@ void Database::setFileLayer(const char* name) {
 /// the disk itself at the next checkpoint.
 Database::Database(const std::string& path) : path_(path) {
     sqlite3* connection = nullptr;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fileLayer);
+    const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       fileLayer.load());
     connection_.reset(connection);
     check(result);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
