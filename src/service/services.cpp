@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -33,28 +34,42 @@ struct Services::Parts {
         return user;
     }
 
-    /// Runs `work` in one transaction, and tells whether it was kept. When it was not, what it changed in
-    /// memory is taken up again from the database, and the caller is still within the failure's handling.
+    /// Runs `work` in one transaction. When that fails, calls `failed` within the failure's handling, and
+    /// takes what `work` changed in memory up again from the database.
     template <class Work, class Failed>
     void keepOrUndo(Work work, Failed failed) {
         try {
             if (!isInStep()) throw StorageFailure("memory is not yet in step with the database");
+            const std::int64_t changesBefore = database.changesMade();
             database.transaction(work);
             room.committed();
-            if (isUnwritable) base::logError("service", "the database takes writes again");
-            isUnwritable = false;
+            if (database.changesMade() > changesBefore) noteWritten();
         } catch (const std::exception& error) {
-            if (dynamic_cast<const StorageFailure*>(&error) && !isUnwritable) {
-                base::logError("service",
-                               std::string("the database cannot be written, so changes are refused "
-                                           "with 503 until it can: ") +
-                                   error.what());
-                isUnwritable = true;
-            }
+            if (dynamic_cast<const StorageFailure*>(&error)) noteUnwritable(error.what());
             failed();
             isBehind = true;
             isInStep();
         }
+    }
+
+    /// Said once a minute at most, on a disk that takes some writes and refuses others; its end is said only
+    /// when it has been.
+    void noteUnwritable(const char* reason) {
+        if (std::exchange(isUnwritable, true)) return;
+        const double now = base::now();
+        if (now < quietUntil) return;
+        quietUntil = now + kQuietSeconds;
+        hasSaidUnwritable = true;
+        base::logError("service",
+                       std::string("the database cannot be written, so changes are refused with 503 "
+                                   "until it can: ") +
+                           reason);
+    }
+
+    void noteWritten() {
+        isUnwritable = false;
+        if (std::exchange(hasSaidUnwritable, false))
+            base::logError("service", "the database takes writes again");
     }
 
     /// Whether memory holds what the database does. After a failed transaction whose undoing has failed
@@ -72,7 +87,10 @@ struct Services::Parts {
 
     Database database;
     Checkpoints checkpoints;
+    static constexpr double kQuietSeconds = 60;
     bool isUnwritable = false;
+    bool hasSaidUnwritable = false;
+    double quietUntil = 0;
     bool isBehind = false;  ///< Memory holds changes that the database has not kept.
     Accounts accounts{database};
     Friendships friendships{database};

@@ -127,5 +127,29 @@ TEST_P(UnwritableDatabase, RefusesTheChangeAndKeepsInMemoryOnlyWhatTheDatabaseHa
     EXPECT_EQ(bob.balance(), bobHad + won[2]);
 }
 
+std::size_t countOf(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(UnwritableDatabase, TheLogSaysOnceAMinuteThatTheDatabaseCannotBeWrittenAndWhenItCanAgain) {
+    ASSERT_EQ(ann.sit(table, 1), 200);
+    testing::internal::CaptureStderr();
+    const auto refused = [&](const std::function<int()>& act) {
+        EXPECT_EQ(during(Obstacle::FullDisk, act), 503);
+        pass(1);
+    };
+    for (int i = 0; i < 3; ++i) refused([&] { return cy.sit(table, 3); });
+    EXPECT_EQ(cy.sit(table, 3), 200);
+    refused([&] { return cy.quit(); });  // A disk that takes some writes and refuses others.
+    EXPECT_EQ(cy.quit(), 200);
+    pass(60);
+    refused([&] { return cy.sit(table, 3); });
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(log, "the database cannot be written"), 2) << log;
+    EXPECT_EQ(countOf(log, "the database takes writes again"), 1) << log;
+}
+
 }  // namespace
 }  // namespace service

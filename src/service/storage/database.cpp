@@ -79,6 +79,10 @@ std::int64_t Database::insert(Sql sql, Parameters parameters) {
     return sqlite3_last_insert_rowid(connection_.get());
 }
 
+std::int64_t Database::changesMade() const {
+    return sqlite3_total_changes64(connection_.get());
+}
+
 void Database::runScript(Sql statements) {
     check(sqlite3_exec(connection_.get(), statements.text, nullptr, nullptr, nullptr));
 }

@@ -76,6 +76,8 @@ public:
     void transaction(const std::function<void()>& work);
 
     const std::string& path() const { return path_; }
+    /// Rows changed since the opening, to tell whether something was written in between.
+    std::int64_t changesMade() const;
 
     /// What `read` makes of each row.
     template <class Read, class Value = std::invoke_result_t<Read, Row&>>
