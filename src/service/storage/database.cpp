@@ -64,9 +64,11 @@ Database::Database(const std::string& path) : path_(path) {
     connection_.reset(connection);
     check(result);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    // A page kept in the connection's own cache, up to 32 MB of them, is not looked for in a journal that
+    // may have grown long between checkpoints. Only this connection writes, so its cache seldom goes stale.
     runScript(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; "
-        "PRAGMA foreign_keys = ON");
+        "PRAGMA cache_size = -32768; PRAGMA foreign_keys = ON");
 }
 
 int Database::run(Sql sql, Parameters parameters) {
