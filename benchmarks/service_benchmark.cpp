@@ -34,6 +34,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr std::chrono::microseconds kActionInterval{4000};
 /// Each action as soon as its table allows it.
 constexpr std::chrono::microseconds kFlatOut{0};
+constexpr std::chrono::milliseconds kMostBehind{100};
 constexpr std::size_t kEnteringTogether = 50;
 /// Each player holds a long-poll and now and then acts beside it, each over a connection of its own.
 constexpr long kConnectionsPerPlayer = 2;
@@ -174,9 +175,9 @@ public:
                 std::exchange(whenSeated, nullptr)();
                 seatedAt_ = Clock::now();
             }
-            if (interval == kFlatOut) {
-                while (!turns_.empty()) actNext();
-            } else if (Clock::now() >= due) {
+            // A pace that the tables cannot keep up with is not made up for later.
+            due = std::max(due, Clock::now() - kMostBehind);
+            while (!turns_.empty() && Clock::now() >= due) {
                 due += interval;
                 actNext();
             }
@@ -279,6 +280,8 @@ public:
     double percent() const { return share(waits_); }
     /// Of the looks: in a flush.
     double flushPercent() const { return share(flushes_); }
+    /// Of the looks: at work, or ready to be.
+    double runningPercent() const { return share(runs_); }
 
 private:
     static std::string taskNamed(pid_t process, const std::string& name) {
@@ -307,6 +310,7 @@ private:
         ++looks_;
         flushes_ += isFlushing;
         waits_ += isFlushing || state == 'D';
+        runs_ += state == 'R';
     }
 
     double share(std::size_t looks) const {
@@ -317,6 +321,7 @@ private:
     std::size_t looks_ = 0;
     std::size_t waits_ = 0;
     std::size_t flushes_ = 0;
+    std::size_t runs_ = 0;
     std::jthread thread_;
 };
 
@@ -358,6 +363,7 @@ void playTables(benchmark::State& state, std::chrono::microseconds interval, std
         diskWaits->stop();
         state.counters["disk_wait_percent"] = diskWaits->percent();
         state.counters["flush_wait_percent"] = diskWaits->flushPercent();
+        state.counters["request_thread_busy_percent"] = diskWaits->runningPercent();
     }
     base::destroyInstances();
     if (crowd.failed || latencies.empty()) return state.SkipWithError("a request was not answered with 200");
@@ -393,6 +399,19 @@ BENCHMARK(ServeTablesFlatOut)
     ->ArgName("players")
     ->Arg(1000)
     ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+/// 2,000 players at a steady rate of actions, which their tables allow: where the answers begin to wait is
+/// the knee. Flat out, the tables move in step, and their bursts, not the rate, set the wait.
+void ServeTablesAtRate(benchmark::State& state) {
+    playTables(state, std::chrono::microseconds(1'000'000 / state.range(1)), 8, 2);
+}
+BENCHMARK(ServeTablesAtRate)
+    ->ArgNames({"players", "actions_per_s"})
+    ->Args({2000, 2000})
+    ->Args({2000, 3000})
+    ->Args({2000, 3500})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
