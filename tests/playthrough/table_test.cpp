@@ -431,6 +431,16 @@ TEST_F(AtTheTable, AfterTheServiceRestartsThePlayerGoesOnAtHisSeatWithNoBoxLeft)
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
 
+TEST_F(AtTheTable, AWordAboutTheBetGoesWithTheBetting) {
+    player.sit(1);
+    game.waitFor<ChipMenuSprite>();
+    game.tap("tick");
+    game.waitForText(translated("You haven't bet."));
+    player.waitFor(State::SET_UP_CARD);
+    game.run(0.6);
+    EXPECT_FALSE(game.seesText(translated("You haven't bet."))) << game.describe();
+}
+
 TEST_F(AtTheTable, ATableThatIsGoneIsSaidToBeClosedAndTheTablesAreShown) {
     player.sit(1);
     player.bet();

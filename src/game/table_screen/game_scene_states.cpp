@@ -53,6 +53,9 @@ void GameScene::clearDeal() {
 void GameScene::endBetting() {
     removeChipMenu();
     closeBuyIn();
+    // A word about the bet would be out of place once the betting is over, behind the cards or in a later
+    // deal.
+    removeLayer(Tag::Alert);
 }
 
 void GameScene::onWaitPlayer() {
