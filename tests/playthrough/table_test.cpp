@@ -4,6 +4,7 @@
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
 #include "game/store/buy_chips_popup.h"
+#include "game/table_client/timed_phases.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/widgets/buy_in_popup.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
@@ -108,6 +109,17 @@ protected:
         game.tap(*game.pictures("next").back());
         player.waitFor(State::SHOW_RESULT);
         ASSERT_EQ(game.serviceBalance(), 0);
+    }
+
+    /// The countdown in sight shows the seconds that the service has left of the phase for the user.
+    void expectServicesTimeLeft() {
+        const support::LocalServices::Answer document = ann.table();
+        const double into =
+            base::now() - static_cast<double>(Utils::parseGmtTime(document["state_changed_at"].asString()));
+        const poker::TimedTurn turn = document["state"].asInt() == 6 ? poker::kBetting : poker::kArranging;
+        const ProgressSprite* countdown = game.find<ProgressSprite>();
+        ASSERT_TRUE(countdown) << game.describe();
+        EXPECT_NEAR(countdown->secondsLeft(), turn.seconds - into, 2);
     }
 
     void expectNetworkBoxAfterThree(std::string_view path) {
@@ -299,7 +311,10 @@ TEST_F(AtTheTable, EachActionIsTakenBackAfterThreeFailures) {
     game.services().fail("set-up-cards");
     player.arrange();
     game.tap("next");
-    expectNetworkBoxAfterThree("set-up-cards");
+    game.waitForText(translated("Network problem message"));
+    EXPECT_EQ(game.services().count("set-up-cards"), 3U);
+    // He has handed his cards in, so the table is polled; the box goes with the first answer.
+    game.require([&] { return !game.seesText(translated("Network problem message")); }, "the box to go");
     player.waitFor(State::WAIT_ALL_SETTLE);
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
@@ -429,6 +444,49 @@ TEST_F(AtTheTable, AfterTheServiceRestartsThePlayerGoesOnAtHisSeatWithNoBoxLeft)
     EXPECT_TRUE(player.client().userIsOnTable());
     player.waitFor(State::WAIT_ALL_SETTLE);
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(AtTheTable, AfterAnOutageInTheBetsTheCountdownShowsTheServicesTimeAgain) {
+    letAnnSit(0);
+    player.sit(1);
+    game.waitFor<ChipMenuSprite>();
+    game.run(5);
+    game.services().goDown();
+    game.run(20);
+    game.services().comeBack();
+    // He has not bet, so he next asks once the betting would have been over.
+    game.run(kBettingPhase.overAfter - 25 + 2);
+    ASSERT_EQ(player.table().state, State::WAIT_BET);
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, AfterAnOutageInTheArrangingTheBoxGoesWithTheFirstAnswerAndTheCountdownIsTheServices) {
+    letAnnSit(0);
+    player.sit(1);
+    player.bet();
+    player.arrange();
+    game.tap("next");
+    game.services().goDown();
+    game.waitForText(translated("Network problem message"));
+    game.run(20);
+    game.services().comeBack();
+    // Failed polls go out no closer than their interval.
+    game.run(3);
+    EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
+    ASSERT_EQ(player.table().state, State::SET_UP_CARD);
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, BackAtHisSeatAfterARelaunchTheCountdownIsTheServices) {
+    letAnnSit(0);
+    player.sit(1);
+    player.bet();
+    game.waitFor<SetUpCardSprite>();
+    game.run(5);
+    game.relaunch();
+    player.goToTable();
+    game.waitFor<SetUpCardSprite>();
+    expectServicesTimeLeft();
 }
 
 TEST_F(AtTheTable, AWordAboutTheBetGoesWithTheBetting) {

@@ -222,7 +222,8 @@ public:
     double lastActivityTime = 0;
     /// Whether a poll waits for its answer; there is one at a time.
     bool requestInFlight = false;
-    /// Whether the last poll failed.
+    /// Whether the service was last found away: by a failed poll, or by an action that the table screen has
+    /// given up. Polls are then answered at once, and the first answer posts ON_TABLE_REACHED.
     bool lostTouch = false;
     /// Documents about any other table are ignored.
     int requestedGameID = 1;
@@ -274,8 +275,11 @@ private:
     /// Whether the current step of a scored deal has been shown for its length, or the table's clock has
     /// passed its end.
     bool stepIsOver(float idle) const;
-    /// Sets the table's clock going for a state that has just been seen.
-    void startPhaseClock();
+    /// Sets the table's clock going for a state that has just been seen. It keeps to the service's clock
+    /// when the device has not seen the phase begin, or the service has moved its start.
+    void startPhaseClock(bool byService);
+    /// An answer after the service was found away posts ON_TABLE_REACHED.
+    void noteAnswer(const WebAnswer& answer);
     void poll();
     void stepTo(State state);
 

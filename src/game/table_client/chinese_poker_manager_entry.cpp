@@ -97,10 +97,10 @@ void ChinesePokerManager::quit() {
 }
 
 void ChinesePokerManager::getTime() {
-    // The table was entered before its clock could be read.
+    // The table was entered before its clock could be read, and its phase began out of the device's sight.
     tableRequest("get-time").sendAndAnnounce(ON_TIME_RECEIVED, [this](const std::string& body) {
         if (!parseTime(body)) return false;
-        startPhaseClock();
+        startPhaseClock(/*byService=*/true);
         return true;
     });
 }

@@ -151,6 +151,8 @@ void ChinesePokerManager::follow(float idle, const TimedPhase& phase) {
 
     const Seat* own = playerSession();
     if (own && own->state != phase.done) return;
+    // A held long-poll would keep the news that the service is back until the table changes.
+    if (lostTouch) return poll();
 
     const bool seated = own != nullptr;
     getUpdatedGame(game.state, State::UNDEFINED, phase.showsChanges ? game.updatedAtText : "",

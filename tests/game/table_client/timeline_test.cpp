@@ -162,6 +162,23 @@ TEST_F(Polling, AnAnswerWithoutNewsDelaysOnlyThePlainPoll) {
     EXPECT_THAT(log.take(), IsEmpty());
 }
 
+TEST_F(Polling, APhaseThatTheServiceTakesUpAgainKeepsToTheServicesClock) {
+    client.lastAnnouncedState = State::SHUFFLE;  // He has followed the table.
+    remote.state_changed_at = static_cast<std::int64_t>(base::now()) - 3;
+    client.getGame(true, false);
+    peer.answer("get-game", news(State::WAIT_BET));
+    EXPECT_EQ(client.stateSeenTime, base::now()) << "a phase seen in time starts when it is seen";
+    log.take();
+
+    // Stopped after 3 s for 20 s, the service gives the phase back the time that it had left.
+    runAfter(20);
+    remote.state_changed_at = static_cast<std::int64_t>(base::now()) - 3;
+    client.getGame(true, false);
+    peer.answer("get-game", news(State::WAIT_BET));
+    EXPECT_EQ(client.stateSeenTime, base::now() - 3);
+    EXPECT_EQ(log.take(), PostedEvents{ON_GAME_UPDATED});
+}
+
 TEST_F(Polling, FetchingByIdReplacesTheTableQuietly) {
     seat(0) = takenSeat(7);
     remote.id = 40;
