@@ -499,6 +499,62 @@ TEST_F(AtTheTable, AWordAboutTheBetGoesWithTheBetting) {
     EXPECT_FALSE(game.seesText(translated("You haven't bet."))) << game.describe();
 }
 
+TEST_F(AtTheTable, AnActionAtATableThatIsGoneSaysItIsClosedAndTheTablesAreShown) {
+    const auto gone = support::reply(R"({"error":"no such table"})", 404);
+    const struct {
+        std::string_view path;
+        std::function<void()> act;
+    } cases[] = {
+        {"chinese-poker-games/sit",
+         [&] {
+             game.services().befall("chinese-poker-games/sit", {.answer = gone});
+             player.sit(1);
+         }},
+        {"chinese-poker-games/confirm-bet",
+         [&] {
+             player.sit(1);
+             game.waitFor<ChipMenuSprite>();
+             game.services().befall("chinese-poker-games/confirm-bet", {.answer = gone});
+             player.bet();
+         }},
+        {"chinese-poker-games/set-up-cards",
+         [&] {
+             player.sit(1);
+             player.bet();
+             player.arrange();
+             game.services().befall("chinese-poker-games/set-up-cards", {.answer = gone});
+             game.tap("next");
+         }},
+    };
+    for (const auto& [path, act] : cases) {
+        SCOPED_TRACE(path);
+        act();
+        game.waitForText(translated("Table closed message"));
+        EXPECT_FALSE(game.seesText(translated("Network problem message")));
+        EXPECT_EQ(game.services().count(path), 1U);
+        game.tap("back");
+        game.waitFor("table_0");
+        EXPECT_FALSE(game.find<GameScene>());
+        game.services().endMishaps();
+        game.services().forgetRequests();
+        game.tap("table_0");
+        game.waitFor<GameScene>();
+    }
+}
+
+TEST_F(AtTheTable, ATableThatSomebodyWatchesStaysAndHisSeatIsGiven) {
+    watchAnn();
+    ann.fallSilent();
+    ASSERT_EQ(ann.quit(), 200);
+    player.waitFor(State::WAIT_PLAYER);
+    game.run(2.5 * 60);
+
+    player.sit(1);
+    game.run(3);
+    EXPECT_FALSE(game.find<Popup>()) << game.describe();
+    EXPECT_TRUE(player.client().userIsOnTable());
+}
+
 TEST_F(AtTheTable, ATableThatIsGoneIsSaidToBeClosedAndTheTablesAreShown) {
     player.sit(1);
     player.bet();

@@ -246,6 +246,10 @@ private:
     static WebRequest tableRequest(std::string_view action, std::string body = {});
     /// For the requests that the other players are waiting on: it gives up connecting early, to try again.
     static WebRequest urgentTableRequest(std::string_view action, std::string body);
+    /// `kSucceeded` for an answer that is ok and that `read`, if given, accepts; `kTableClosed` or `kFailed`.
+    static int tableResult(const WebAnswer& answer, const WebRequest::BodyReader& read = {});
+    /// Posts the result of a table request, `kTableClosed` included.
+    WebRequest::AnswerHandler announcing(std::string_view event, WebRequest::BodyReader read = {});
     static int localUserID();
 
     std::vector<Seat>& seats() { return game.chinese_poker_player_sessions; }

@@ -33,7 +33,7 @@ void ChinesePokerManager::getGameByID(int gameID) {
     requestedGameID = gameID;
     game = {};
     tableRequest("get-game", jsonFromNeedRun(gameID, false))
-        .sendAndAnnounce(ON_GAME_RECEIVED, [this](const std::string& body) { return parseGame(body); });
+        .send(announcing(ON_GAME_RECEIVED, [this](const std::string& body) { return parseGame(body); }));
 }
 
 void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify, double sentAt) {

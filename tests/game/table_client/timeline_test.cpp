@@ -75,6 +75,19 @@ TEST_F(Timeline, AsksByTheAgeOfTheStateAndTheUsersProgress) {
     }
 }
 
+TEST_F(Timeline, AfterAFailureAskSoThatTheAnswerComesAtOnceAndAWatcherKeepsAnEmptyTable) {
+    client.lostTouch = true;
+    EXPECT_EQ(frame(State::WAIT_BET, 3, kBettingPhase.quietFor + kJustOver), "get-game");
+    EXPECT_EQ(frame(State::SET_UP_CARD, 3, kArrangingPhase.quietFor + kJustOver), "get-game");
+    seat(2) = takenSeat(kUser);
+    EXPECT_EQ(frame(State::WAIT_BET, 3, kBettingPhase.quietFor + kJustOver), "") << "he has yet to bet";
+
+    client.lostTouch = false;
+    seat(2) = {};
+    EXPECT_EQ(frame(State::WAIT_PLAYER, 30, 100), "");
+    EXPECT_EQ(frame(State::WAIT_PLAYER, 30 + kJustOver, 100), "get-game");
+}
+
 TEST_F(Timeline, AScoredDealGoesOnByTheTablesClockAfterATimeAway) {
     seat(2) = takenSeat(kUser);
     // Each step ends this long after the scored table was first seen, however recent the last step.
