@@ -454,8 +454,8 @@ TEST_F(AtTheTable, AfterAnOutageInTheBetsTheCountdownShowsTheServicesTimeAgain) 
     game.services().goDown();
     game.run(20);
     game.services().comeBack();
-    // He has not bet, so he next asks once the betting would have been over.
-    game.run(kBettingPhase.overAfter - 25 + 2);
+    // He has not bet, so he next asks shortly before his countdown would end.
+    game.run(kBettingPhase.checkFrom - 25 + 2);
     ASSERT_EQ(player.table().state, State::WAIT_BET);
     expectServicesTimeLeft();
 }
@@ -474,6 +474,23 @@ TEST_F(AtTheTable, AfterAnOutageInTheArrangingTheBoxGoesWithTheFirstAnswerAndThe
     game.run(3);
     EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
     ASSERT_EQ(player.table().state, State::SET_UP_CARD);
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, AfterAnOutageHisCardsAreNotHandedInBeforeTheServicesTimeIsUp) {
+    letAnnSit(0);
+    player.sit(1);
+    player.bet();
+    game.waitFor<SetUpCardSprite>();
+    game.run(5);
+    game.services().goDown();
+    game.run(20);
+    game.services().comeBack();
+    // His own countdown would have run out by now.
+    game.run(poker::kArranging.seconds - 25);
+    EXPECT_TRUE(game.find<SetUpCardSprite>()) << game.describe();
+    EXPECT_EQ(game.services().count("set-up-cards"), 0U);
+    EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
     expectServicesTimeLeft();
 }
 

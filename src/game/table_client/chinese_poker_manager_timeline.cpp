@@ -153,7 +153,10 @@ void ChinesePokerManager::follow(float idle, const TimedPhase& phase) {
     if (secondsInState <= phase.quietFor) return;
 
     const Seat* own = playerSession();
-    if (own && own->state != phase.done) return;
+    if (own && own->state != phase.done) {
+        if (secondsInState > phase.checkFrom) poll();
+        return;
+    }
     // A held long-poll would keep the news that the service is back until the table changes.
     if (lostTouch) return poll();
 

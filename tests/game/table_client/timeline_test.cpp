@@ -60,11 +60,11 @@ TEST_F(Timeline, AsksByTheAgeOfTheStateAndTheUsersProgress) {
         {State::WAIT_BET, watching, kBettingPhase.quietFor, "", "get"},
         {State::WAIT_BET, watching, kBettingPhase.overAfter, "get", "get-game"},
         {State::WAIT_BET, Seat::State::BET_CONFIRMED, kBettingPhase.quietFor, "", "get"},
-        {State::WAIT_BET, Seat::State::NO_ACTION, kBettingPhase.overAfter, "", "get-game"},
+        {State::WAIT_BET, Seat::State::NO_ACTION, kBettingPhase.checkFrom, "", "get-game"},
         {State::SET_UP_CARD, watching, kArrangingPhase.quietFor, "", "get"},
         {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, kArrangingPhase.quietFor, "", "get"},
         {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, kArrangingPhase.overAfter, "get", "get-game"},
-        {State::SET_UP_CARD, Seat::State::BET_CONFIRMED, kArrangingPhase.overAfter, "", "get-game"},
+        {State::SET_UP_CARD, Seat::State::BET_CONFIRMED, kArrangingPhase.checkFrom, "", "get-game"},
     };
     for (const auto& [state, progress, threshold, until, after] : rows) {
         SCOPED_TRACE(ChinesePokerGame::stateNameFromState(state) + " at " + std::to_string(threshold));
