@@ -65,7 +65,8 @@ struct HeldPicture {
 
     std::promise<void> arrival;
     bool let_ = false;
-    // The texture's fetch, which waits for the arrival, must end before the texture does.
+    // The texture's fetch waits for the arrival, which comes at the latest as the picture ends, so that no
+    // fetch holds its thread for ever.
     Texture texture{[arrived = arrival.get_future().share()] {
         arrived.wait();
         return std::optional(Image::filled(8, 8, 255));

@@ -24,7 +24,7 @@ struct Case {
     std::function<int(UnwritableDatabase&)> act;
 };
 
-/// Ann and Bob play at a table with two robots; Cy has only signed up.
+/// Ann and Bob play at a table with two robots; Cy has only signed up, and opened a table of his own.
 class UnwritableDatabase : public testing::TestWithParam<std::tuple<Case, Obstacle>> {
 public:
     void pass(double seconds) {
@@ -64,6 +64,7 @@ public:
     RemotePlayer bob{services, "Bob"};
     RemotePlayer cy{services, "Cy"};
     const TableId table = ann.findTable();
+    const TableId spare = cy.findTable(1);
 };
 
 int tryToScore(UnwritableDatabase& test) {
@@ -73,9 +74,15 @@ int tryToScore(UnwritableDatabase& test) {
 
 const Case kCases[] = {
     {"OpenATable", Phase::WAIT_BET,
-     [](UnwritableDatabase& test) { return test.cy.findTable(1) ? 200 : 503; }},
+     [](UnwritableDatabase& test) { return test.cy.findTable(2) ? 200 : 503; }},
     {"Sit", Phase::WAIT_BET, [](UnwritableDatabase& test) { return test.cy.sit(test.table, 3); }},
     {"Bet", Phase::WAIT_BET, [](UnwritableDatabase& test) { return test.bob.bet(200); }},
+    {"MoveToAnotherTable", Phase::WAIT_BET,
+     [](UnwritableDatabase& test) {
+         const int status = test.ann.sit(test.spare, 0);
+         test.ann.watch(test.table);  // What follows is about her own table again.
+         return status;
+     }},
     {"HandInTheLastCards", Phase::SET_UP_CARD,
      [](UnwritableDatabase& test) {
          test.ann.takeTurn();
@@ -109,14 +116,14 @@ TEST_P(UnwritableDatabase, RefusesTheChangeAndKeepsInMemoryOnlyWhatTheDatabaseHa
 
     // Nothing of the refused change is left, not even in memory.
     EXPECT_EQ(essenceOf(ann.table()), before);
-    EXPECT_EQ(cy.watch(table + 1), 404) << "no table was opened";
+    EXPECT_EQ(cy.watch(spare + 1), 404) << "no table was opened";
     EXPECT_EQ(ann.balance(), annHad);
     const std::string seen = essenceOf(ann.table());
     services.restart(Ending::Kill);
     EXPECT_EQ(essenceOf(ann.table()), seen) << "memory held what the database does";
 
     // Play resumes by itself, and the deal pays exactly what its record says.
-    EXPECT_EQ(cy.findTable(1), table + 1);
+    EXPECT_EQ(cy.findTable(2), spare + 1);
     playUntil(Phase::CLOSE_BANKER);
     const std::vector<std::int64_t> won =
         numbersOf(ann.table()["chinese_poker_player_sessions"], "amount_won");

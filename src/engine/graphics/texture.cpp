@@ -3,11 +3,21 @@
 #include <SDL.h>
 
 #include <future>
+#include <memory>
 #include <utility>
 
 #include "base/log.h"
+#include "engine/events/worker_pool.h"
 
 namespace engine {
+namespace {
+
+WorkerPool& fetchers() {
+    static WorkerPool pool(Texture::kFetchThreads);
+    return pool;
+}
+
+}  // namespace
 
 struct Texture::Fetch {
     std::future<std::optional<Image>> image;
@@ -22,7 +32,10 @@ void Texture::prepare() {
     // Pixels of a lost device are let go of with it.
     native_.reset();
     loaded_ = false;
-    fetch_ = std::make_unique<Fetch>(Fetch{std::async(std::launch::async, source_)});
+    // The fetch holds a source of its own, so a texture that ends or is evicted meanwhile need not wait.
+    auto fetch = std::make_shared<std::packaged_task<std::optional<Image>()>>(source_);
+    fetch_ = std::make_unique<Fetch>(Fetch{fetch->get_future()});
+    fetchers().post([fetch] { (*fetch)(); });
 }
 
 void Texture::load(const std::shared_ptr<SDL_Renderer>& renderer, double patienceSeconds) {

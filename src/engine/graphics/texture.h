@@ -19,6 +19,11 @@ public:
     /// Runs on another thread. An image with a size but no pixels gives a texture that is yet to be painted.
     using Source = std::function<std::optional<Image>()>;
 
+    /// The threads that fetch every texture's pixels, so that a screen of many pictures starts no thread for
+    /// each, and those threads' memory stays the same from one screen to the next. No more than a phone
+    /// has cores.
+    static constexpr int kFetchThreads = 4;
+
     explicit Texture(Source source);
     ~Texture();
 
