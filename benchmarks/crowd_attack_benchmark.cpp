@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <thread>
 
 #include "base/diagnostics.h"
 #include "base/instance.h"
@@ -115,10 +116,11 @@ void FreshConnectionsUnderAFloodOfLongPolls(benchmark::State& state) {
 }
 BENCHMARK(FreshConnectionsUnderAFloodOfLongPolls)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// 60 addresses have 5 wrong passwords each queued, at the hashing cost of the real service, when a player
-/// logs in from elsewhere.
+/// 500 addresses each have 5 wrong passwords queued, each on a connection of its own, at the hashing cost of
+/// the real service, when a player logs in from elsewhere a second later. Target: under 1 s, as the hashers
+/// must not hold up the thread that answers him.
 void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
-    constexpr int kAddresses = 60;
+    const auto addresses = static_cast<std::uint32_t>(state.range(0));
     constexpr int kGuessesEach = 5;
     base::Diagnostics::setEnabled(false);
     raiseOpenFileLimit();
@@ -134,11 +136,12 @@ void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
                 .asString();
         std::deque<TlsClient> guesses;
         for (int guess = 0; guess < kGuessesEach; ++guess) {
-            for (std::uint32_t address = 0; address < kAddresses; ++address) {
+            for (std::uint32_t address = 0; address < addresses; ++address) {
                 guesses.emplace_back(port, nullptr, kAttackers + address);
                 guesses.back().ask("log-in", {}, support::logInBody(email, "a guess").text(), false);
             }
         }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         const auto start = Clock::now();
         answered += TlsClient(port, nullptr, kHonest)
                         .ask("log-in", {}, support::logInBody(email).text())
@@ -149,7 +152,7 @@ void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
     base::destroyInstances();
     reportTimes(state, times, answered);
 }
-BENCHMARK(LogInUnderWrongPasswordsFromManyAddresses)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(LogInUnderWrongPasswordsFromManyAddresses)->Arg(500)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace service
