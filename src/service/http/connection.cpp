@@ -127,6 +127,7 @@ private:
         answer_ = {};
         answer_.result(static_cast<unsigned>(response.status));
         answer_.set(http::field::content_type, "application/json; charset=utf-8");
+        keepAlive_ = keepAlive_ && place_ && place_->keepsPlace();
         answer_.keep_alive(keepAlive_);
         answer_.body() = std::move(response.body);
         answer_.prepare_payload();

@@ -21,8 +21,15 @@ ConnectionBook::Place::~Place() {
 }
 
 void ConnectionBook::Place::awaitRequest() {
-    if (book_.isClosing_) return book_.dismiss(*this, {});
+    if (!keepsPlace()) {  // At a stop, or given away while at work.
+        book_.uncount(*this);
+        return close_();
+    }
     if (!isStranger_) queue(*this, book_.idle_);  // A stranger waits in the order of arrival.
+}
+
+bool ConnectionBook::Place::keepsPlace() const {
+    return isCounted_ && !book_.isClosing_;
 }
 
 void ConnectionBook::Place::serve() {
@@ -43,21 +50,22 @@ std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& 
                                                              std::function<void()> close) {
     const std::string address = addressKey(peer);
     const auto found = perAddress_.find(address);
-    if (found != perAddress_.end() && found->second >= limits_.perAddress) {
+    if (found != perAddress_.end() && found->second.size() >= limits_.perAddress) {
         logRefusal(address, "connection closed, beyond those an address may hold");
         return nullptr;
     }
     if (size_ >= limits_.total) {
         Queue* const quietest = !strangers_.empty() ? &strangers_ : !held_.empty() ? &held_ : &idle_;
-        if (quietest->empty()) {
-            logRefusal(address, "connection closed, every place at work");
+        Place* const leaving = quietest->empty() ? busiestAddressPlace() : quietest->front();
+        if (!leaving) {
+            logRefusal(address, "connection closed, no place in the house");
             return nullptr;
         }
-        dismiss(*quietest->front(), "to make room");
+        dismiss(*leaving, "to make room");
     }
-    ++perAddress_[address];
     ++size_;
     std::unique_ptr<Place> place(new Place(*this, address, std::move(close)));
+    perAddress_[address].push_back(place.get());
     queue(*place, strangers_);
     return place;
 }
@@ -75,23 +83,38 @@ void ConnectionBook::closeAll() {
     }
 }
 
+/// Of the address that holds the most places, its oldest.
+ConnectionBook::Place* ConnectionBook::busiestAddressPlace() const {
+    const std::vector<Place*>* busiest = nullptr;
+    for (const auto& [address, places] : perAddress_) {
+        if (!busiest || places.size() > busiest->size()) busiest = &places;
+    }
+    return busiest ? busiest->front() : nullptr;
+}
+
 void ConnectionBook::uncount(Place& place) {
     if (!std::exchange(place.isCounted_, false)) return;
     --size_;
-    if (--perAddress_[place.address_] == 0) perAddress_.erase(place.address_);
+    std::vector<Place*>& places = perAddress_.at(place.address_);
+    std::erase(places, &place);
+    if (places.empty()) perAddress_.erase(place.address_);
 }
 
 /// Its place is free at once, and the refusal logged unless `why` is empty (at a stop), though its socket
-/// closes only when the connection's waits have ended, or its held request has been answered.
+/// closes only when the connection's waits have ended, or its held request, or the request at work, has been
+/// answered.
 void ConnectionBook::dismiss(Place& place, std::string_view why) {
     const bool isHeld = place.queue_ == &held_;
+    const bool isAtWork = !place.queue_;
     const char* const what = isHeld              ? "long-poll answered early "
+                             : isAtWork          ? "connection at work closed after its answer "
                              : place.isStranger_ ? "stranger closed "
                                                  : "idle connection closed ";
-    logRefusal(place.address_, what + std::string(why));
+    if (!why.empty()) logRefusal(place.address_, what + std::string(why));
     unqueue(place);
     uncount(place);
-    isHeld ? place.hurry_() : place.close_();
+    if (isHeld) return place.hurry_();
+    if (!isAtWork) place.close_();
 }
 
 void ConnectionBook::queue(Place& place, Queue& queue) {
