@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <thread>
 
 #include "base/diagnostics.h"
@@ -115,6 +117,88 @@ void FreshConnectionsUnderAFloodOfLongPolls(benchmark::State& state) {
     reportTimes(state, times, answered);
 }
 BENCHMARK(FreshConnectionsUnderAFloodOfLongPolls)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A connection of the crowd that always has two requests on their way, so that the service finds its next
+/// one waiting as soon as it has answered; it connects again when it is closed.
+class BusyConnection {
+public:
+    BusyConnection(std::uint16_t port, std::uint32_t from, const std::string& token)
+        : port_(port), from_(from), token_(token) {
+        connect();
+    }
+
+    /// Takes what has been answered, and sends as many requests again.
+    void step() {
+        const std::string answer = client_->answer();
+        if (answer.empty() || answer.find("Connection: close") != std::string::npos) return connect();
+        for (std::size_t at = answer.find("HTTP/1.1 "); at != std::string::npos;
+             at = answer.find("HTTP/1.1 ", at + 1))
+            client_->ask("chinese-poker-games/get-time", token_, {}, false);
+    }
+
+private:
+    void connect() {
+        client_.emplace(port_, nullptr, from_);
+        for (int i = 0; i < 2; ++i) client_->ask("chinese-poker-games/get-time", token_, {}, false);
+    }
+
+    std::uint16_t port_;
+    std::uint32_t from_;
+    std::string token_;
+    std::optional<TlsClient> client_;
+};
+
+/// 2,030 connections from 70 addresses, 29 each, send requests back to back to a service of 2,000 places, so
+/// that every place is at work; meanwhile a player makes fresh connections, each a TLS handshake and one
+/// request. Target: under 1 s, every one answered.
+void FreshConnectionsUnderBusyConnectionsFromManyAddresses(benchmark::State& state) {
+    constexpr std::size_t kPlaces = 2000;
+    constexpr std::uint32_t kAddresses = 70;
+    constexpr std::uint32_t kPerAddress = 29;
+    constexpr unsigned kCrowdThreads = 4;
+    constexpr int kVisits = 20;
+    base::Diagnostics::setEnabled(false);
+    raiseOpenFileLimit();
+    const base::TemporaryFolder folder;
+    const std::string token = tokensOf(folder.path(), 1).front();
+    const Server server({.dataFolder = folder.path(), .mostConnections = kPlaces});
+    const std::uint16_t port = portOf(server);
+
+    std::atomic<bool> isOver = false;
+    std::atomic<std::uint32_t> connected = 0;
+    std::vector<std::jthread> crowd;
+    for (unsigned thread = 0; thread < kCrowdThreads; ++thread) {
+        crowd.emplace_back([&, thread] {
+            std::deque<BusyConnection> connections;
+            for (std::uint32_t i = thread; i < kAddresses * kPerAddress; i += kCrowdThreads) {
+                connections.emplace_back(port, kAttackers + i / kPerAddress, token);
+                ++connected;
+            }
+            while (!isOver) {
+                for (BusyConnection& connection : connections) connection.step();
+            }
+        });
+    }
+    while (connected < kAddresses * kPerAddress) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    std::vector<double> times;
+    std::size_t answered = 0;
+    for (auto _ : state) {
+        for (int visit = 0; visit < kVisits; ++visit) {
+            const auto start = Clock::now();
+            answered += TlsClient(port, nullptr, kHonest)
+                            .ask("chinese-poker-games/get-time", token)
+                            .starts_with("HTTP/1.1 200");
+            times.push_back(Milliseconds(Clock::now() - start).count());
+        }
+    }
+    isOver = true;
+    crowd.clear();
+    base::destroyInstances();
+    reportTimes(state, times, answered);
+}
+BENCHMARK(FreshConnectionsUnderBusyConnectionsFromManyAddresses)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// 500 addresses each have 5 wrong passwords queued, each on a connection of its own, at the hashing cost of
 /// the real service, when a player logs in from elsewhere a second later. Target: under 1 s, as the hashers

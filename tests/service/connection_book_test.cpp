@@ -130,6 +130,19 @@ TEST_F(ConnectionBookTest, AFullHouseAtWorkMakesRoomFromTheAddressThatHoldsTheMo
     EXPECT_TRUE(enter("a3")) << "its address has room again";
 }
 
+TEST_F(ConnectionBookTest, ACrowdThatComesAgainClosesItsOwnNotAnotherAddresssStranger) {
+    for (const char* name : {"a1", "a2", "c1"}) {
+        ASSERT_TRUE(enter(name));
+        places[name]->serve();
+    }
+    ASSERT_TRUE(enter("b1"));  // A player on his way in.
+    EXPECT_TRUE(enter("c2"));
+    places["a1"]->awaitRequest();
+    EXPECT_THAT(closed, ElementsAre("a1"));
+    EXPECT_TRUE(enter("a3"));
+    EXPECT_THAT(closed, ElementsAre("a1", "c2")) << "a stranger of an address that holds the most";
+}
+
 TEST_F(ConnectionBookTest, AStopClosesEveryConnectionWithoutCallingItARefusal) {
     ASSERT_TRUE(enter("a1"));
     ASSERT_TRUE(enter("b1"));

@@ -1,5 +1,6 @@
 #include "service/http/connection_book.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -55,8 +56,7 @@ std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& 
         return nullptr;
     }
     if (size_ >= limits_.total) {
-        Queue* const quietest = !strangers_.empty() ? &strangers_ : !held_.empty() ? &held_ : &idle_;
-        Place* const leaving = quietest->empty() ? busiestAddressPlace() : quietest->front();
+        Place* const leaving = quietestOfTheBusiest();
         if (!leaving) {
             logRefusal(address, "connection closed, no place in the house");
             return nullptr;
@@ -83,13 +83,23 @@ void ConnectionBook::closeAll() {
     }
 }
 
-/// Of the address that holds the most places, its oldest.
-ConnectionBook::Place* ConnectionBook::busiestAddressPlace() const {
-    const std::vector<Place*>* busiest = nullptr;
+/// Of the addresses that hold the most places, the stranger who has waited longest, or else the request held
+/// longest, or else the connection idle longest, or else one at work.
+ConnectionBook::Place* ConnectionBook::quietestOfTheBusiest() const {
+    std::size_t most = 0;
+    for (const auto& [address, places] : perAddress_) most = std::max(most, places.size());
+    const auto rank = [this](const Place* place) {
+        const Queue* const order[] = {&strangers_, &held_, &idle_, nullptr};
+        return std::pair(std::ranges::find(order, place->queue_) - std::begin(order), place->queuedAt_);
+    };
+    Place* quietest = nullptr;
     for (const auto& [address, places] : perAddress_) {
-        if (!busiest || places.size() > busiest->size()) busiest = &places;
+        if (places.size() < most) continue;
+        for (Place* place : places) {
+            if (!quietest || rank(place) < rank(quietest)) quietest = place;
+        }
     }
-    return busiest ? busiest->front() : nullptr;
+    return quietest;
 }
 
 void ConnectionBook::uncount(Place& place) {
@@ -122,6 +132,7 @@ void ConnectionBook::queue(Place& place, Queue& queue) {
     if (!place.isCounted_) return;
     place.inQueue_ = queue.insert(queue.end(), &place);
     place.queue_ = &queue;
+    place.queuedAt_ = ++place.book_.queued_;
 }
 
 void ConnectionBook::unqueue(Place& place) {

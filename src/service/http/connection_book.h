@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -56,17 +57,18 @@ public:
         bool isCounted_ = true;  ///< Until it leaves, or is dismissed to make room.
         Queue* queue_ = nullptr;
         Queue::iterator inQueue_;
+        std::uint64_t queuedAt_ = 0;  ///< In the order in which places joined their queues.
     };
 
     explicit ConnectionBook(ConnectionLimits limits) : limits_(limits) {}
     ~ConnectionBook();
 
     /// Gives a new connection its place, or nothing when its address (by its `addressKey`) holds as many as
-    /// it may. When every place is taken, room is made: the stranger who has waited longest is closed through
-    /// its `close`, or else the request held longest is hurried, or else the connection that has idled
-    /// longest is closed, or else, with every connection at work, one of the address that holds the most is
+    /// it may. When every place is taken, room is made by the addresses that hold the most places: of
+    /// theirs, the stranger who has waited longest is closed through its `close`, or else the request held
+    /// longest is hurried, or else the connection that has idled longest is closed, or else one at work is
     /// closed once it has been answered, before its next request. So no group of addresses can keep every
-    /// place, and no request that has come is lost.
+    /// place, nor turn a newcomer of another address away, and no request that has come is lost.
     std::unique_ptr<Place> enter(const std::string& peer, std::function<void()> close);
 
     /// Closes the strangers who have taken longer than the greeting allows.
@@ -81,7 +83,7 @@ public:
     std::size_t alive() const { return alive_; }
 
 private:
-    Place* busiestAddressPlace() const;
+    Place* quietestOfTheBusiest() const;
     void uncount(Place& place);
     void dismiss(Place& place, std::string_view why);
     static void queue(Place& place, Queue& queue);
@@ -92,6 +94,7 @@ private:
     std::unordered_map<std::string, std::vector<Place*>> perAddress_;
     std::size_t size_ = 0;
     std::size_t alive_ = 0;
+    std::uint64_t queued_ = 0;
     bool isClosing_ = false;
     Queue strangers_;  ///< Oldest first.
     Queue held_;       ///< Held longest first.
