@@ -76,7 +76,10 @@ void GameScene::updatePlayers() {
         somebodyMoved |= std::exchange(panel.userID, view.seat.user_id) != view.seat.user_id;
 
         isEmpty ? showEmptySeat(panel) : showOccupant(view);
-        panel.setIsBanker(view.isBanker, /*rightSide=*/view.screenSeat == kLeftSeat);
+        // The top seat's badge makes way for the chat button where the screen brings the two together.
+        const bool meetsChat =
+            panel.leftBadgeMeets(kTableLayout.chatButtonOn(visible_), kTableLayout.chatButtonSize.width / 2);
+        panel.setIsBanker(view.isBanker, /*rightSide=*/view.screenSeat == kLeftSeat || meetsChat);
         panel.setBorderVisible(false);
         userIsWatching() && (isEmpty || view.seat.is_robot) ? panel.showButton() : panel.hideButton();
     }
