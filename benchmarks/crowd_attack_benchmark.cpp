@@ -20,6 +20,7 @@
 #include "support/local_services.h"
 #include "support/remote_player.h"
 #include "support/tls_client.h"
+#include "targets.h"
 
 namespace service {
 namespace {
@@ -44,13 +45,20 @@ base::JsonDocument bodyOf(const std::string& answer) {
     return body ? std::move(*body) : base::JsonDocument::parse("{}").value();
 }
 
-void reportTimes(benchmark::State& state, std::vector<double> times, std::size_t answered) {
+/// Against `slowestTarget`, in milliseconds, when there is one; every time must have been answered too.
+void reportTimes(benchmark::State& state, std::vector<double> times, std::size_t answered,
+                 std::optional<double> slowestTarget = {}) {
     if (times.empty()) return state.SkipWithError("nothing was timed");
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["slowest_ms"] = times.back();
     state.counters["answered_percent"] =
         100.0 * static_cast<double>(answered) / static_cast<double>(times.size());
+    if (!slowestTarget) {
+        state.counters["slowest_ms"] = times.back();
+        return;
+    }
+    support::reportFigures(state, {{"slowest_ms", times.back(), *slowestTarget},
+                                   {"unanswered", static_cast<double>(times.size() - answered), 0}});
 }
 
 /// Tokens of accounts made without the network, where sign-ups are not limited.
@@ -150,7 +158,7 @@ private:
 
 /// 2,030 connections from 70 addresses, 29 each, send requests back to back to a service of 2,000 places, so
 /// that every place is at work; meanwhile a player makes fresh connections, each a TLS handshake and one
-/// request. Target: under 1 s, every one answered.
+/// request. Target: every one answered, within 1 s.
 void FreshConnectionsUnderBusyConnectionsFromManyAddresses(benchmark::State& state) {
     constexpr std::size_t kPlaces = 2000;
     constexpr std::uint32_t kAddresses = 70;
@@ -196,7 +204,7 @@ void FreshConnectionsUnderBusyConnectionsFromManyAddresses(benchmark::State& sta
     isOver = true;
     crowd.clear();
     base::destroyInstances();
-    reportTimes(state, times, answered);
+    reportTimes(state, times, answered, 1000);
 }
 BENCHMARK(FreshConnectionsUnderBusyConnectionsFromManyAddresses)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -234,7 +242,7 @@ void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
         for (TlsClient& guess : guesses) guess.answer();  // Before the server goes.
     }
     base::destroyInstances();
-    reportTimes(state, times, answered);
+    reportTimes(state, times, answered, 1000);
 }
 BENCHMARK(LogInUnderWrongPasswordsFromManyAddresses)->Arg(500)->Iterations(3)->Unit(benchmark::kSecond);
 
