@@ -18,6 +18,7 @@
 #include "service/http/file_limit.h"
 #include "service/server.h"
 #include "support/local_services.h"
+#include "support/program.h"
 #include "support/remote_player.h"
 #include "support/tls_client.h"
 #include "targets.h"
@@ -208,8 +209,8 @@ void FreshConnectionsUnderBusyConnectionsFromManyAddresses(benchmark::State& sta
 }
 BENCHMARK(FreshConnectionsUnderBusyConnectionsFromManyAddresses)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// 500 addresses each have 5 wrong passwords queued, each on a connection of its own, at the hashing cost of
-/// the real service, when a player logs in from elsewhere a second later. Target: under 1 s, as the hashers
+/// 500 addresses each have 5 wrong passwords queued, each on a connection of its own, with the service as it
+/// runs, when a player logs in from elsewhere a second later. Target: under 1 s, as the hashers
 /// must not hold up the thread that answers him.
 void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
     const auto addresses = static_cast<std::uint32_t>(state.range(0));
@@ -220,8 +221,9 @@ void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
     std::size_t answered = 0;
     for (auto _ : state) {
         const base::TemporaryFolder folder;
-        const Server server({.dataFolder = folder.path()});
-        const std::uint16_t port = portOf(server);
+        support::Program program("sanvoria-service", {"--data-dir", folder.path(), "--port", "0"});
+        const std::string ready = program.awaitLine("https://");
+        const auto port = static_cast<std::uint16_t>(std::stoi(ready.substr(ready.rfind(':') + 1)));
         const std::string email =
             bodyOf(TlsClient(port).ask("sign-up", {}, support::signUpBody("Ann").text()))
                 .root()["email"]

@@ -38,7 +38,8 @@ constexpr int kHeapSlack = 64 << 20;
 /// Each hash maps its memory in and out, and with each the process's memory map is locked, so the request
 /// thread must not need that lock: a thread's own heap grows a page at a time, each time through that lock,
 /// while one heap for every thread grows by `kHeapSlack` at a time. Blocks of up to 32 MB come from the
-/// heap, never mapped apart. For the whole process, before the service's threads start.
+/// heap, never mapped apart. For the whole process, before the service's threads start, and for a process
+/// that is the service's alone.
 void keepAllocationsOffTheMemoryMap() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_TOP_PAD, kHeapSlack);
@@ -132,6 +133,7 @@ public:
         address = withPort(host, endpoint.port());
         certificatePath = files.certificate;
 
+        if (options.ownsProcess) heapSlack_ = kHeapSlack;
         accept();
         tick();
         thread_ = std::thread([this] { io_.run(); });
@@ -185,7 +187,7 @@ private:
         const auto now = std::chrono::steady_clock::now();
         if (mostAlive_ - alive < kLeavingBeforeGivingBack && now < lastGivenBack_ + kGivingBackInterval)
             return;
-        malloc_trim(kHeapSlack);
+        malloc_trim(heapSlack_);
         mostAlive_ = alive;
         lastGivenBack_ = now;
     }
@@ -218,6 +220,7 @@ private:
     asio::steady_timer acceptPause_{io_};
     asio::steady_timer drainPause_{io_};
     bool isStopping_ = false;
+    std::size_t heapSlack_ = 0;  ///< Kept at the top of the heap when memory is given back.
     std::size_t mostAlive_ = 0;  ///< Connections, since memory was last given back.
     std::chrono::steady_clock::time_point lastGivenBack_;
     std::chrono::steady_clock::time_point stopDeadline_;
@@ -228,7 +231,7 @@ private:
 };
 
 Server::Server(const ServerOptions& options) {
-    keepAllocationsOffTheMemoryMap();
+    if (options.ownsProcess) keepAllocationsOffTheMemoryMap();
     loop_ = std::make_unique<Loop>(options);
 }
 
