@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "engine/events/main_thread.h"
@@ -312,6 +313,42 @@ TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanW
             EXPECT_TRUE(part.pixels == director.view()->capture().pixels);
         }
     }
+}
+
+TEST_F(FrameLoop, AGraphicsLibraryThatDrawsOnTheProcessorForPartsReadBackDrawsOnOneThreadUnlessTheUserChose) {
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
+    constexpr const char* kThreads = "LP_NUM_THREADS";
+    struct Case {
+        const char* name;
+        const char* chosen;
+        bool drawsOnlyChanges;
+    };
+    const Case cases[] = {
+        {"chosen by nobody", nullptr, true},
+        {"chosen by the user", "3", true},
+        {"each frame drawn whole", nullptr, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.chosen ? setenv(kThreads, test.chosen, 1) : unsetenv(kThreads);
+        stage.restart();
+        Director& director = stage.director();
+        director.setViewOptions({.kind = ViewOptions::Kind::Offscreen,
+                                 .screenSize = support::Stage::kPhone,
+                                 .drawsOnlyChanges = test.drawsOnlyChanges});
+        ASSERT_NO_THROW(director.openView("Threads"));
+        const char* threads = std::getenv(kThreads);
+        const bool readsBack = director.view()->sendsParts();
+        const std::string expected = test.chosen ? test.chosen : readsBack ? "0" : "";
+        EXPECT_EQ(threads ? threads : "", expected);
+        // The window shows the scene all the same.
+        StillScene still(stage);
+        director.drawWhole();
+        director.view()->present(director.drawnAreas());
+        EXPECT_TRUE(
+            std::ranges::any_of(director.view()->capture().pixels, [](auto value) { return value % 255; }));
+    }
+    unsetenv(kThreads);
 }
 
 TEST_F(FrameLoop, ANewSceneIsFirstDrawnWithItsPicturesAndNoFrameWaitsForThem) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -92,6 +93,27 @@ bool drawsOnProcessor(SDL_Renderer* renderer) {
     });
 }
 
+/// A graphics library that draws on the processor wakes a thread for each core at every flush, which costs
+/// far more than the few small parts of a frame that the read-back path draws: there it draws on the calling
+/// thread, unless the user chose how many it has. It reads the number when it first opens on the display, so
+/// this is found out on a context of its own before any window is made, and the video starts again.
+void drawOnOneThreadIfOnProcessor() {
+    constexpr const char* kThreads = "LP_NUM_THREADS";
+    if (std::getenv(kThreads) || !windowsOwnTheirPixels()) return;
+    SDL_Window* trial = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSmallestSide,
+                                         kSmallestSide, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!trial) return;
+    SDL_Renderer* renderer = SDL_CreateRenderer(trial, -1, 0);
+    const bool onProcessor = renderer && drawsOnProcessor(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(trial);
+    if (!onProcessor) return;
+    setenv(kThreads, "0", 0);
+    // With the same hints, so the same driver.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
 /// The hidden window that is drawn in, and its renderer.
 using ReadBack = std::pair<SDL_Window*, SDL_Renderer*>;
 
@@ -167,6 +189,7 @@ void View::openSoftware(Size size) {
 
 bool View::createWindow(Size size, unsigned flags, const ViewOptions& options) {
     request(options.attributes);
+    if (options.drawsOnlyChanges) drawOnOneThreadIfOnProcessor();
     SDL_Window* window = SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (!window) return false;
