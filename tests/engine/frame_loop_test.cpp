@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -216,13 +218,35 @@ private:
     static constexpr const char* kTargets = "GL_EXT_framebuffer_object";
 };
 
+/// The hosts where pixels are kept and a frame draws only what changed.
+constexpr Host kHiddenWindow{
+    .name = "a hidden window", .kind = ViewOptions::Kind::Offscreen, .mayReadBack = true};
+constexpr Host kTexturedSurface{
+    .name = "a surface backed by a texture", .kind = ViewOptions::Kind::Offscreen, .texturedSurface = true};
+
+/// On a fresh stage, a view on that host that draws only what changed; null where it cannot be opened.
+std::unique_ptr<OnHost> openOn(support::Stage& stage, const Host& host) {
+    stage.restart();
+    auto on = std::make_unique<OnHost>(host);
+    Director& director = stage.director();
+    director.setViewOptions(
+        {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
+    try {
+        director.openView(host.name);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+        return nullptr;
+    }
+    return on;
+}
+
 TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged) {
     // Drawn as the window draws, where pixels of a part and of the whole agree exactly.
     [[maybe_unused]] const support::DriverAllocationsKept driver;
     using Kind = ViewOptions::Kind;
     const Host hosts[] = {
-        {.name = "a hidden window", .kind = Kind::Offscreen, .mayReadBack = true},
-        {.name = "a surface backed by a texture", .kind = Kind::Offscreen, .texturedSurface = true},
+        kHiddenWindow,
+        kTexturedSurface,
         {.name = "no targets", .kind = Kind::Offscreen, .hasTargets = false, .keeps = false},
         {.name = "no targets and a surface backed by a texture",
          .kind = Kind::Offscreen,
@@ -236,12 +260,9 @@ TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanW
     };
     for (const Host& host : hosts) {
         SCOPED_TRACE(host.name);
-        stage.restart();
-        const OnHost on(host);
+        const auto on = openOn(stage, host);
+        ASSERT_TRUE(on);
         Director& director = stage.director();
-        director.setViewOptions(
-            {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
-        ASSERT_NO_THROW(director.openView("Parts"));
         if (!host.mayReadBack) {
             EXPECT_FALSE(director.view()->sendsParts());
         }
@@ -368,23 +389,15 @@ struct PulsingScene {
 
 TEST_F(FrameLoop, AFrameDrawnOverTheKeptBackdropsOfPulsingButtonsLooksAsTheSameFrameDrawnWhole) {
     [[maybe_unused]] const support::DriverAllocationsKept driver;
-    using Kind = ViewOptions::Kind;
-    const Host hosts[] = {
-        {.name = "a hidden window", .kind = Kind::Offscreen, .mayReadBack = true},
-        {.name = "a surface backed by a texture", .kind = Kind::Offscreen, .texturedSurface = true},
-    };
     constexpr int kFrames = 30;
-    for (const Host& host : hosts) {
+    for (const Host& host : {kHiddenWindow, kTexturedSurface}) {
         SCOPED_TRACE(host.name);
         // Each frame's picture, drawn in parts over what was kept, and then drawn whole.
         std::vector<Image> seen[2];
         for (const bool whole : {false, true}) {
-            stage.restart();
-            const OnHost on(host);
+            const auto on = openOn(stage, host);
+            ASSERT_TRUE(on);
             Director& director = stage.director();
-            director.setViewOptions(
-                {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
-            ASSERT_NO_THROW(director.openView("Backdrops"));
             PulsingScene pulsing(stage);
             director.drawWhole();
             director.view()->present(director.drawnAreas());
