@@ -220,7 +220,7 @@ private:
 
 /// The hosts where pixels are kept and a frame draws only what changed.
 constexpr Host kHiddenWindow{
-    .name = "a hidden window", .kind = ViewOptions::Kind::Offscreen, .mayReadBack = true};
+    .name = "parts read back", .kind = ViewOptions::Kind::Offscreen, .mayReadBack = true};
 constexpr Host kTexturedSurface{
     .name = "a surface backed by a texture", .kind = ViewOptions::Kind::Offscreen, .texturedSurface = true};
 

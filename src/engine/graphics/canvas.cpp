@@ -173,7 +173,12 @@ void Canvas::finish() {
     if (!kept_) return;
     // Also so that the surface's size is the renderer's own again, which may have changed by the next frame.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (keeping_ == Keeping::Read) return;
+    if (keeping_ != Keeping::Read) showKept();
+}
+
+void Canvas::showKept() {
+    if (!kept_) return;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), kept_, nullptr, nullptr);
 }

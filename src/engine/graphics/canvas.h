@@ -72,6 +72,8 @@ public:
     /// Lets the backdrops' picture go, such as when the frame is drawn whole; the next backdrop makes it
     /// again.
     void dropBackdrops();
+    /// Puts the kept pixels on the surface, where they would otherwise only be read.
+    void showKept();
     /// Copies those kept pixels out, in that format; false if there are none.
     bool readKept(const Rect& pixels, std::uint32_t format, void* into, int bytesPerRow);
     void flush();
