@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <utility>
 
+#include "base/chance.h"
 #include "base/diagnostics.h"
 #include "rules/strength.h"
 
@@ -153,7 +153,8 @@ void PokerMaster::strengthenHead() {
         case ZITCH: return reOrganize(head, middle);
         case ONE_PAIR: return reOrganizeBigHead(head, middle);
         case TWO_PAIRS:
-            return std::rand() % 2 == 1 ? reOrganizePairHead(head, middle) : reOrganizeBigHead2(head, middle);
+            return base::drawBelow(2) == 1 ? reOrganizePairHead(head, middle)
+                                           : reOrganizeBigHead2(head, middle);
         default: return;
     }
 }

@@ -5,11 +5,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/audio/sound_device.h"
 #include "engine/events/main_thread.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/frame_cache.h"
@@ -17,7 +17,9 @@
 #include "engine/nodes/loading_bar.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/radial_timer.h"
+#include "engine/scene/application.h"
 #include "engine/text/font.h"
+#include "engine/window/window_watch.h"
 #include "support/driver_allocations.h"
 #include "support/stage.h"
 
@@ -65,7 +67,8 @@ struct HeldPicture {
 
     std::promise<void> arrival;
     bool let_ = false;
-    // The texture's fetch, which waits for the arrival, must end before the texture does.
+    // The texture's fetch waits for the arrival, which comes at the latest as the picture ends, so that no
+    // fetch holds its thread for ever.
     Texture texture{[arrived = arrival.get_future().share()] {
         arrived.wait();
         return std::optional(Image::filled(8, 8, 255));
@@ -219,25 +222,17 @@ private:
 };
 
 /// The hosts where pixels are kept and a frame draws only what changed.
-constexpr Host kHiddenWindow{
+constexpr Host kReadBack{
     .name = "parts read back", .kind = ViewOptions::Kind::Offscreen, .mayReadBack = true};
 constexpr Host kTexturedSurface{
     .name = "a surface backed by a texture", .kind = ViewOptions::Kind::Offscreen, .texturedSurface = true};
 
-/// On a fresh stage, a view on that host that draws only what changed; null where it cannot be opened.
-std::unique_ptr<OnHost> openOn(support::Stage& stage, const Host& host) {
-    stage.restart();
-    auto on = std::make_unique<OnHost>(host);
-    Director& director = stage.director();
+/// A view that draws only what changed, on the host that an `OnHost` has set.
+void openViewOn(const Host& host) {
+    Director& director = Director::getInstance();
     director.setViewOptions(
         {.kind = host.kind, .screenSize = support::Stage::kPhone, .drawsOnlyChanges = true});
-    try {
-        director.openView(host.name);
-    } catch (const std::runtime_error& error) {
-        ADD_FAILURE() << error.what();
-        return nullptr;
-    }
-    return on;
+    director.openView(host.name);
 }
 
 TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanWhatChanged) {
@@ -245,7 +240,7 @@ TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanW
     [[maybe_unused]] const support::DriverAllocationsKept driver;
     using Kind = ViewOptions::Kind;
     const Host hosts[] = {
-        kHiddenWindow,
+        kReadBack,
         kTexturedSurface,
         {.name = "no targets", .kind = Kind::Offscreen, .hasTargets = false, .keeps = false},
         {.name = "no targets and a surface backed by a texture",
@@ -260,9 +255,10 @@ TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanW
     };
     for (const Host& host : hosts) {
         SCOPED_TRACE(host.name);
-        const auto on = openOn(stage, host);
-        ASSERT_TRUE(on);
+        stage.restart();
+        const OnHost on(host);
         Director& director = stage.director();
+        ASSERT_NO_THROW(openViewOn(host));
         if (!host.mayReadBack) {
             EXPECT_FALSE(director.view()->sendsParts());
         }
@@ -336,6 +332,187 @@ TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanW
     }
 }
 
+/// Draws nothing to be seen. Once armed, its next drawing overwrites the pixels that the renderer kept, and
+/// those of some textures, as a host that lost them leaves them.
+class Loss : public Node {
+public:
+    Loss() { setContentSize({8, 8}); }
+    void arm(std::vector<Texture*> textures) {
+        lost_ = std::move(textures);
+        armed_ = true;
+        changed();
+    }
+
+private:
+    static constexpr SDL_Color kLost{255, 0, 255, 255};
+
+    void draw(Canvas& canvas) override {
+        canvas.drawQuad({{}, contentSize()}, {}, kBlack.withAlpha(0));
+        SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+        // Only in the pass that draws, into the kept pixels.
+        if (!armed_ || !renderer || !SDL_GetRenderTarget(renderer)) return;
+        armed_ = false;
+        canvas.flush();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, kLost.r, kLost.g, kLost.b, kLost.a);
+        SDL_RenderClear(renderer);
+        for (Texture* texture : lost_) {
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(texture->native(), nullptr, nullptr, &width, &height);
+            const Image lost = Image::filled(width, height, 255);
+            SDL_UpdateTexture(texture->native(), nullptr, lost.pixels.data(), lost.bytesPerRow());
+        }
+    }
+
+    std::vector<Texture*> lost_;
+    bool armed_ = false;
+};
+
+/// Stops and starts the frame loop, as the game does.
+struct Watched : Application {
+    SurfaceAttributes surfaceAttributes() const override { return {}; }
+    bool launch() override { return true; }
+    void enterBackground() override {
+        ++backgrounds;
+        Director::getInstance().stopLoop();
+    }
+    void enterForeground() override {
+        ++foregrounds;
+        Director::getInstance().startLoop();
+    }
+
+    int backgrounds = 0;
+    int foregrounds = 0;
+};
+
+SDL_Event windowEvent(SDL_WindowEventID kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(kind);
+    event.window.windowID = Director::getInstance().view()->windowId();
+    return event;
+}
+
+SDL_Event event(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+/// Through the host's queue, as the loop takes them.
+void pass(WindowWatch& watch, const std::vector<SDL_Event>& events) {
+    for (SDL_Event event : events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    for (SDL_Event event; SDL_PollEvent(&event);) watch.handle(event);
+}
+
+TEST_F(FrameLoop, AfterTheHostLostWhatWasDrawnTheNextFrameIsWholeAndLooksAsAFreshOne) {
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
+    const Host hosts[] = {
+        kReadBack,
+        kTexturedSurface,
+    };
+    for (const Host& host : hosts) {
+        SCOPED_TRACE(host.name);
+        stage.restart();
+        const OnHost on(host);
+        Director& director = stage.director();
+        ASSERT_NO_THROW(openViewOn(host));
+        struct Case {
+            const char* loss;
+            std::vector<SDL_Event> events;
+            bool losesTextures = false;
+        };
+        const Case cases[] = {
+            {"the render targets were reset", {event(SDL_RENDER_TARGETS_RESET)}},
+            {"the graphics device was reset", {event(SDL_RENDER_DEVICE_RESET)}, true},
+            {"the application came back to the foreground",
+             {event(SDL_APP_WILLENTERBACKGROUND), event(SDL_APP_DIDENTERFOREGROUND)}},
+            {"the window was restored",
+             {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)}},
+        };
+        Watched application;
+        WindowWatch watch(application);
+        StillScene still(stage);
+        Loss& loss = still.add<Loss>();
+        loss.setPosition(kMiddle);
+        const auto font = trueTypeFont("fonts/SourceHanSans-Normal.otf", 20);
+        // Where nothing covers it, as the painted glyphs that it shows must be taken up again too.
+        still.add<Label>(font, LabelStyle{}, "12").setPosition({120, 200});
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.loss);
+            director.drawWhole();
+            director.view()->present(director.drawnAreas());
+            const Image fresh = director.view()->capture();
+
+            std::vector<Texture*> textures;
+            if (test.losesTextures) {
+                Canvas& canvas = director.view()->beginFrame(director.visibleArea());
+                textures = {FrameCache::getInstance().frame("avatar0.png")->region.texture,
+                            font->glyph(U'1', canvas)->page.get()};
+            }
+            loss.arm(textures);
+            stage.step();
+            ASSERT_TRUE(director.draw());
+            // Only the loss's own part was drawn, over what is now lost.
+            ASSERT_LT(director.drawnAreas().front().size.width, 100);
+
+            pass(watch, test.events);
+            stage.step();
+            ASSERT_TRUE(director.draw());
+            EXPECT_EQ(director.drawnAreas(), (std::vector<Rect>{{{}, support::Stage::kPhone}}));
+            director.view()->present(director.drawnAreas());
+            EXPECT_TRUE(director.view()->capture().pixels == fresh.pixels);
+        }
+    }
+}
+
+TEST_F(FrameLoop, AGameThatNobodyCanSeeGoesToTheBackgroundWithItsMusicPausedUntilItIsSeenAgain) {
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
+    director.setViewOptions({.kind = ViewOptions::Kind::Offscreen});
+    director.openView("Unseen");
+    SDL_Event elsewhere = windowEvent(SDL_WINDOWEVENT_HIDDEN);
+    ++elsewhere.window.windowID;
+    struct Case {
+        const char* way;
+        std::vector<SDL_Event> away;
+        std::vector<SDL_Event> back;
+        bool unseen = true;
+    };
+    const Case cases[] = {
+        // A desktop that hides a window without minimising it, or whose shell does not say.
+        {"hidden", {windowEvent(SDL_WINDOWEVENT_HIDDEN)}, {windowEvent(SDL_WINDOWEVENT_SHOWN)}},
+        {"minimised and unmapped",
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_HIDDEN)},
+         {windowEvent(SDL_WINDOWEVENT_SHOWN), windowEvent(SDL_WINDOWEVENT_RESTORED)}},
+        {"minimised", {windowEvent(SDL_WINDOWEVENT_MINIMIZED)}, {windowEvent(SDL_WINDOWEVENT_MAXIMIZED)}},
+        {"sent away by the phone", {event(SDL_APP_WILLENTERBACKGROUND)}, {event(SDL_APP_DIDENTERFOREGROUND)}},
+        {"sent away while hidden",
+         {windowEvent(SDL_WINDOWEVENT_HIDDEN), event(SDL_APP_WILLENTERBACKGROUND)},
+         {event(SDL_APP_DIDENTERFOREGROUND), windowEvent(SDL_WINDOWEVENT_SHOWN)}},
+        // Seen, but not where the player looks.
+        {"without the focus",
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         false},
+        {"another window hidden", {elsewhere}, {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.way);
+        Watched application;
+        WindowWatch watch(application);
+        pass(watch, test.away);
+        EXPECT_EQ(watch.inBackground(), test.unseen);
+        EXPECT_EQ(application.backgrounds, test.unseen ? 1 : 0);
+        EXPECT_EQ(SoundDevice::getInstance().isMusicPaused(), test.unseen);
+
+        pass(watch, test.back);
+        EXPECT_FALSE(watch.inBackground());
+        EXPECT_EQ(application.foregrounds, application.backgrounds);
+        EXPECT_FALSE(SoundDevice::getInstance().isMusicPaused());
+    }
+}
+
 /// Two buttons that pulse at every frame over still pictures, and whatever a frame does to the scene besides.
 struct PulsingScene {
     explicit PulsingScene(support::Stage& stage) : scene(stage.show<Node>()) {
@@ -390,14 +567,15 @@ struct PulsingScene {
 TEST_F(FrameLoop, AFrameDrawnOverTheKeptBackdropsOfPulsingButtonsLooksAsTheSameFrameDrawnWhole) {
     [[maybe_unused]] const support::DriverAllocationsKept driver;
     constexpr int kFrames = 30;
-    for (const Host& host : {kHiddenWindow, kTexturedSurface}) {
+    for (const Host& host : {kReadBack, kTexturedSurface}) {
         SCOPED_TRACE(host.name);
         // Each frame's picture, drawn in parts over what was kept, and then drawn whole.
         std::vector<Image> seen[2];
         for (const bool whole : {false, true}) {
-            const auto on = openOn(stage, host);
-            ASSERT_TRUE(on);
+            stage.restart();
+            const OnHost on(host);
             Director& director = stage.director();
+            ASSERT_NO_THROW(openViewOn(host));
             PulsingScene pulsing(stage);
             director.drawWhole();
             director.view()->present(director.drawnAreas());

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/chance.h"
 #include "base/diagnostics.h"
 #include "rules/card_notation.h"
 
@@ -87,7 +88,7 @@ CardList stepByStep(CardList cards, StraightRanking ranking) {
         if (type == ZITCH) PokerMaster::reOrganize(head, middle);
         if (type == ONE_PAIR) PokerMaster::reOrganizeBigHead(head, middle);
         if (type == TWO_PAIRS) {
-            if (std::rand() % 2 == 1)
+            if (base::drawBelow(2) == 1)
                 PokerMaster::reOrganizePairHead(head, middle);
             else
                 PokerMaster::reOrganizeBigHead2(head, middle);
@@ -109,6 +110,7 @@ TEST_F(Arranger, FollowsItsStepsOnEveryKindOfDeal) {
         int numbers;
     } decks[] = {{4, 13}, {2, 13}, {4, 5}, {3, 6}};
     std::mt19937 random(17);
+    base::SeededChance chance;
     for (const auto& [suits, numbers] : decks) {
         CardList deck;
         for (int suit = 0; suit < suits; ++suit)
@@ -118,9 +120,9 @@ TEST_F(Arranger, FollowsItsStepsOnEveryKindOfDeal) {
                 std::ranges::shuffle(deck, random);
                 CardList arranged(deck.begin(), deck.begin() + kArrangementSize);
                 const CardList dealt = arranged;
-                std::srand(deal);
+                chance.seed(deal);
                 PokerMaster(ranking).makeCards(arranged);
-                std::srand(deal);
+                chance.seed(deal);
                 ASSERT_EQ(arranged, stepByStep(dealt, ranking)) << numbersOf(dealt);
             }
         }
@@ -135,6 +137,22 @@ TEST_F(Arranger, StrengthensTheFrontAsFarAsTheMiddleAllows) {
 
     master.mode = 0;
     EXPECT_THAT(outcomes("2s 4s 6s 8s Ts 3h 3d Kh Qd 9c 7h 5d Ac"), ElementsAre("57A 339QK 2468T"));
+}
+
+TEST_F(Arranger, TossesItsCoinWithTheGamesSeededChance) {
+    const auto arrangements = [this](unsigned seed) {
+        const base::SeededChance chance(seed);
+        std::vector<CardList> seen;
+        for (int run = 0; run < 64; ++run) {
+            CardList list = cards("2s 4s 6s 8s Ts 3h 3d Ah Ad 9c 7h 5d Qc");
+            master.makeCards(list);
+            seen.push_back(list);
+        }
+        return seen;
+    };
+    const std::vector<CardList> first = arrangements(5);
+    EXPECT_EQ(arrangements(5), first);
+    EXPECT_NE(arrangements(6), first);
 }
 
 TEST_F(Arranger, ChoosesTheBackThatLeavesTheBestMiddle) {

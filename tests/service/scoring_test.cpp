@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "base/chips.h"
 #include "rules/card_notation.h"
 
 namespace service {
@@ -81,6 +84,20 @@ TEST(Scoring, WinnersShareAShortBankWithTheLosersChipsInIt) {
     const Seat winner = seat(declared(THIRTEEN_UNIQUE_CARDS_SAME_SUIT), kTopBet, kTopBet);
     EXPECT_THAT(amountsWon({seat(kWeak, 0, 9 * kTopBet), winner, winner, winner}),
                 ElementsAre(-9 * kTopBet, 3 * kTopBet, 3 * kTopBet, 3 * kTopBet));
+}
+
+TEST(Scoring, TheLargestAmountsSaturateAndStillSumToNothing) {
+    constexpr Chips kMost = base::kMostChips;
+    const Seat winner = seat(declared(THIRTEEN_UNIQUE_CARDS_SAME_SUIT), kMost, kMost);
+    const Seat loser = seat(kMisSet, kMost, kMost);
+    for (const Chips bankers : {kMost, std::numeric_limits<Chips>::max()}) {
+        SCOPED_TRACE(bankers);
+        const std::vector<Chips> won = amountsWon({seat(kWeak, 0, bankers), winner, winner, loser});
+        EXPECT_EQ(won[0] + won[1] + won[2] + won[3], 0);
+        EXPECT_EQ(won[3], -kMost);
+        EXPECT_EQ(won[1], won[2]);
+        EXPECT_GE(won[0], -kMost);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -11,6 +12,7 @@
 #include "service/limits.h"
 #include "service/storage/schema.h"
 #include "service/tables/card_room.h"
+#include "service/tables/table_record.h"
 
 namespace service {
 namespace {
@@ -439,6 +441,180 @@ TEST_F(Tables, ADamagedRecordLeavesOnlyItsTableEmpty) {
     EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
     EXPECT_EQ(ann.balance(), 3000);
     EXPECT_EQ(seatAt(bob.table(), 0)["user_id"].asInt(), bob.id());
+}
+
+/// A deal of two people, Ann the banker and Bob, where Ann has set up her cards and Bob has not; Cy has
+/// never sat down.
+class DamagedRecords : public Tables {
+protected:
+    DamagedRecords() {
+        EXPECT_EQ(bob.sit(table, 2), 200);
+        playToNextBets();
+        playUntil(Phase::SET_UP_CARD);
+        ann.takeTurn();
+    }
+
+    /// Changes the table's record behind the service's back, as a broken disk or a careless hand would.
+    void damage(const std::function<void(Table::Record&)>& change) {
+        Database database = openDatabase(services.dataFolder());
+        const std::string text =
+            database.first("SELECT play FROM card_tables WHERE id = ?", {table}, &Row::text).value();
+        std::optional<Table::Record> record = readRecord(text);
+        ASSERT_TRUE(record.has_value());
+        change(*record);
+        database.run("UPDATE card_tables SET play = ? WHERE id = ?", {writeRecord(*record), table});
+    }
+
+    /// With every account's e-mail and provider ids copied into its seat, and no time of writing.
+    void writeAsEarlierVersions() {
+        Database database = openDatabase(services.dataFolder());
+        std::string text =
+            database.first("SELECT play FROM card_tables WHERE id = ?", {table}, &Row::text).value();
+        const std::string written = "\"written_at\":";
+        const std::size_t at = text.find(written);
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at, text.find(',', at) + 1 - at);
+        const std::string created = "\"created_at\":";
+        const std::string copied = R"("email":"an@old.invalid","facebook_id":"","apple_id":"",)";
+        for (auto next = text.find(created); next != std::string::npos;
+             next = text.find(created, next + copied.size() + 1)) {
+            text.insert(next, copied);
+        }
+        database.run("UPDATE card_tables SET play = ? WHERE id = ?", {text, table});
+    }
+
+    std::map<UserId, Chips> balances() {
+        return {{ann.id(), ann.balance()}, {bob.id(), bob.balance()}, {cy.id(), cy.balance()}};
+    }
+
+    /// Whether Ann may sit at another table, as she may not while her chips are at stake here.
+    bool annIsFree() {
+        const JsonObject body =
+            JsonObject().add("table_scheme_id", 0).add("except_game_ids", std::vector<TableId>{table});
+        return ann.sit(ann.post("chinese-poker-games/get-id", body)["game_id"].asInt(), 0) == 200;
+    }
+
+    /// How often the log says that a table was closed.
+    static int closings(const std::string& log) {
+        int count = 0;
+        for (auto at = log.find("is closed"); at != std::string::npos; at = log.find("is closed", at + 1))
+            ++count;
+        return count;
+    }
+
+    RemotePlayer cy{services, "Cy"};
+};
+
+TEST_F(DamagedRecords, OnlyARecordTheServiceCouldHaveLeftIsTakenUpAndAnyOtherMovesNoChips) {
+    constexpr Chips kMost = std::numeric_limits<Chips>::max();
+    const poker::TableScheme scheme(0);
+    const struct {
+        const char* what;
+        std::function<void(Table::Record&)> change;
+    } cases[] = {
+        {"a natural that the cards do not form",
+         [](auto& record) {
+             record.seats[1].hand.arrangement.natural = poker::NaturalType::THIRTEEN_UNIQUE_CARDS;
+         }},
+        {"a natural declared before the cards are set up",
+         [](auto& record) { record.seats[2].hand.arrangement.natural = poker::NaturalType::SIX_PAIRS; }},
+        {"the same cards in two seats",
+         [](auto& record) { record.seats[2].hand.arrangement = record.seats[1].hand.arrangement; }},
+        {"twelve cards", [](auto& record) { record.seats[2].hand.arrangement.cards.pop_back(); }},
+        {"a seat given to an account that never sat there",
+         [&](auto& record) { record.seats[3].user.id = cy.id(); }},
+        {"another account in a person's seat", [&](auto& record) { record.seats[2].user.id = cy.id(); }},
+        {"the same account in two seats", [](auto& record) { record.seats[3].user = record.seats[2].user; }},
+        {"a bet above the seat's chips",
+         [](auto& record) { record.seats[2].chips = record.seats[2].hand.bet - 1; }},
+        {"a bet above the scheme's most",
+         [&](auto& record) { record.seats[2].hand.bet = scheme.maxBet + 1; }},
+        {"a huge bet", [](auto& record) { record.seats[3].hand.bet = 1'000'000'000'000'000; }},
+        {"the banker's bet", [](auto& record) { record.seats[1].hand.bet = 50; }},
+        {"chips above the balance", [&](auto& record) { record.seats[1].chips = ann.balance() + 1; }},
+        {"chips of the largest number", [&](auto& record) { record.seats[3].chips = kMost; }},
+        {"a time stamp of the largest number", [](auto& record) { record.updatedAt = kMost; }},
+        {"a dealt seat emptied", [](auto& record) { record.seats[0] = {}; }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        const std::map<UserId, Chips> before = balances();
+        damage(change);
+        testing::internal::CaptureStderr();
+        services.restart();
+        EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
+        EXPECT_THAT(seats("user_id"), ElementsAre(0, 0, 0, 0));
+        pass(poker::kArranging.servedSeconds());
+        EXPECT_EQ(balances(), before);
+        EXPECT_EQ(closings(testing::internal::GetCapturedStderr()), 1);
+        EXPECT_TRUE(annIsFree());
+
+        ASSERT_EQ(ann.sit(table, 1), 200);
+        ASSERT_EQ(bob.sit(table, 2), 200);
+        playToNextBets();
+        playUntil(Phase::SET_UP_CARD);
+        ann.takeTurn();
+    }
+
+    // The same deal, untouched and written as earlier versions did, goes on where it stood and pays as ever.
+    const std::map<UserId, Chips> before = balances();
+    writeAsEarlierVersions();
+    services.restart();
+    EXPECT_EQ(seatAt(ann.table(), 1)["user"]["email"].asString(), ann.user()["email"].asString());
+    playUntil(Phase::CLOSE_BANKER);
+    const std::vector<std::int64_t> won = seats("amount_won");
+    EXPECT_NE(won[2], 0);
+    EXPECT_EQ(ann.balance(), before.at(ann.id()) + won[1]);
+    EXPECT_EQ(bob.balance(), before.at(bob.id()) + won[2]);
+}
+
+TEST_F(DamagedRecords, StampsPastTheLastOneCloseTheTableAndStopThere) {
+    const std::map<UserId, Chips> before = balances();
+    {
+        Database database = openDatabase(services.dataFolder());
+        database.run("UPDATE card_tables SET stamped_until = ? WHERE id = ?",
+                     {std::numeric_limits<std::int64_t>::max(), table});
+    }
+    services.restart();
+    EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
+    EXPECT_EQ(stamp(), Table::kLatestStamp);
+    ASSERT_EQ(ann.sit(table, 1), 200);
+    pass(poker::kArranging.servedSeconds());
+    EXPECT_EQ(stamp(), Table::kLatestStamp);
+    EXPECT_EQ(balances(), before);
+}
+
+TEST_F(DamagedRecords, ADealThatCannotBeScoredClosesItsTableOnce) {
+    // Bob's account has less than his seat holds, which no later try can change.
+    services.dealer().stack({{{}, {}, kMisSet, {}}});
+    playToNextBets();
+    playUntil(Phase::SET_UP_CARD);
+    ASSERT_EQ(bob.arrange(kMisSet), 200);
+    {
+        Database database = openDatabase(services.dataFolder());
+        database.run("UPDATE users SET balance = 0 WHERE id = ?", {bob.id()});
+    }
+    const Chips annBefore = ann.balance();
+    testing::internal::CaptureStderr();
+    pass(poker::kArranging.servedSeconds());
+    pass(10);
+    EXPECT_EQ(closings(testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(ann.phase(), Phase::WAIT_PLAYER);
+    EXPECT_EQ(ann.balance(), annBefore);
+    EXPECT_EQ(bob.balance(), 0);
+    EXPECT_TRUE(annIsFree());
+}
+
+TEST_F(Tables, TheRestBetweenGamesRunsOnTheClockAcrossRestarts) {
+    services.setBalance(ann.id(), 10'000);
+    adjust(10'000);
+    playUntil(Phase::WAIT_OTHER_PLAYERS);
+    for (int restart = 0; restart < 6; ++restart) {
+        pass(3);
+        services.restart(restart % 2 == 0 ? Ending::Kill : Ending::Stop);
+    }
+    expectPhaseToLast(Phase::WAIT_OTHER_PLAYERS, 2);
+    EXPECT_EQ(ann.table()["game_index"].asInt(), 0);
 }
 
 struct Restart {

@@ -30,6 +30,7 @@ bool SoundDevice::loopMusic(std::string_view name) {
 }
 
 void SoundDevice::setMusicPaused(bool paused) {
+    musicPaused_ = paused;
     command([=](Mixer& mixer) { mixer.setMusicPaused(paused); });
 }
 

@@ -40,6 +40,8 @@ public:
     /// False when there is no such asset.
     bool loopMusic(std::string_view name);
     void setMusicPaused(bool paused);
+    /// As it was last told.
+    bool isMusicPaused() const { return musicPaused_; }
     void stopMusic();
 
     void playEffect(SoundGroup group, std::string_view name, EffectOptions options);
@@ -52,6 +54,7 @@ private:
 
     Observer observer_;
     bool mayOpen_ = true;
+    bool musicPaused_ = false;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Worker> worker_;  ///< The only user of the mixer, hence ended before it.
 };

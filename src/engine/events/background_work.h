@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,14 +23,15 @@ public:
 
     /// `work` runs on one of the threads and uses only what it holds itself. `done` runs on the main thread,
     /// unless the subscription has ended by then. The work of one `lane`, such as all that writes one file,
-    /// runs in turn in the order given.
+    /// runs in turn in the order given. Work that throws, as when memory runs out, hands `done` a `Result()`,
+    /// which must be what tells the caller that the work failed.
     template <class Result>
     Subscription run(std::function<Result()> work, std::function<void(Result)> done, std::string lane = {}) {
         auto receiver = std::make_shared<std::function<void(Result)>>(std::move(done));
         workers_.post(
             [work = std::move(work), waiting = std::weak_ptr(receiver),
              mainThread = MainThread::getInstance().handle()] {
-                mainThread.post([waiting, result = work()] {
+                mainThread.post([waiting, result = resultOf(work)] {
                     if (const auto receiver = waiting.lock()) (*receiver)(result);
                 });
             },
@@ -41,6 +43,17 @@ public:
     void waitUntilIdle() { workers_.waitUntilIdle(); }
 
 private:
+    template <class Result>
+    static Result resultOf(const std::function<Result()>& work) {
+        try {
+            return work();
+        } catch (...) {
+            reportFailure(std::current_exception());
+            return Result();
+        }
+    }
+    static void reportFailure(const std::exception_ptr& failure);
+
     WorkerPool workers_{kThreadCount};
 };
 

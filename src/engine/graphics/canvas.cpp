@@ -92,6 +92,11 @@ bool Canvas::keepsPixels() const {
     return kept_ && keptSize_ == outputSize();
 }
 
+void Canvas::loseKept() {
+    // As if the surface had changed size.
+    keptSize_ = {};
+}
+
 void Canvas::beginDrawing(const std::vector<Rect>& areas) {
     measuring_ = false;
     const Size size = outputSize();

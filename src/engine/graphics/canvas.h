@@ -54,6 +54,9 @@ public:
     Rect surface() const;
     /// Whether what the last frame drew is still there, so that the next may draw only a part.
     bool keepsPixels() const;
+    /// The renderer lost the kept pixels, as when its targets or its device were reset: the kept texture is
+    /// made anew, and the next frame draws whole.
+    void loseKept();
     /// Begins the pass that draws within those areas of pixels, which do not overlap, each on a black ground.
     /// Nothing outside them changes. Each batch is submitted once for each area that it reaches.
     void beginDrawing(const std::vector<Rect>& areas);

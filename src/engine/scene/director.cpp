@@ -136,13 +136,22 @@ bool Director::draw() {
     drawnAreas_.clear();
     if (!changed_ || !view_ || (sceneIsNew_ && awaitsPictures())) return false;
     sceneIsNew_ = false;
-    return drawWithin(texturePatience_, std::exchange(whole_, false));
+    const double patience =
+        std::exchange(awaitsLostTextures_, false) ? Canvas::kFullPatience : texturePatience_;
+    return drawWithin(patience, std::exchange(whole_, false));
 }
 
 bool Director::awaitsPictures() {
     Canvas& canvas = measureNodes();
     canvas.loadMissingTextures(texturePatience_);
     return canvas.missesTextures() && base::now() - sceneBegan_ < kLongestUnshown;
+}
+
+void Director::loseDrawing(bool everyTexture) {
+    if (everyTexture) Texture::loseAll();
+    awaitsLostTextures_ = awaitsLostTextures_ || everyTexture;
+    if (view_) view_->loseKeptPixels();
+    redraw();
 }
 
 void Director::drawWhole() {

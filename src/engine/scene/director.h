@@ -91,6 +91,10 @@ public:
     void drawWhole();
     /// Has the next frame drawn whole, such as when the window was uncovered or resized.
     void redraw() { changed_ = whole_ = true; }
+    /// The host's renderer lost what the view kept between frames, as when its targets were reset; with
+    /// `everyTexture`, its device was reset and every texture was lost too. The next frame is drawn whole,
+    /// after every texture that it shows has been taken up again.
+    void loseDrawing(bool everyTexture);
 
 private:
     friend class Node;
@@ -143,6 +147,8 @@ private:
     static inline Damage damage_;
     static inline Backdrops backdrops_;
     bool whole_ = true;
+    /// Whether the next frame waits for every picture, which a lost device took.
+    bool awaitsLostTextures_ = false;
     std::vector<Rect> drawnAreas_;
     bool showsStatistics_ = false;
     bool loopRunning_ = true;

@@ -11,9 +11,9 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "engine/audio/simple_audio.h"
 #include "engine/events/main_thread.h"
 #include "engine/scene/director.h"
+#include "engine/window/window_watch.h"
 
 namespace engine {
 namespace {
@@ -42,7 +42,7 @@ Key keyOf(const SDL_Keysym& key) {
 /// presented.
 class MainLoop {
 public:
-    explicit MainLoop(Application& application) : application_(application) {
+    explicit MainLoop(Application& application) : watch_(application) {
         const Uint32 wakeUp = SDL_RegisterEvents(1);
         MainThread::getInstance().setWakeUp([wakeUp] {
             SDL_Event event{};
@@ -103,29 +103,9 @@ private:
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
             director_.quit();
-        } else if (event.type == SDL_WINDOWEVENT) {
-            handleWindow(event.window);
-        } else if (!inBackground_) {
+        } else if (!watch_.handle(event) && !watch_.inBackground()) {
             handleInput(event);
         }
-    }
-
-    void handleWindow(const SDL_WindowEvent& event) {
-        // Whatever the window showed may be lost: it is drawn again whole.
-        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            event.event == SDL_WINDOWEVENT_SHOWN) {
-            director_.redraw();
-        }
-        if (event.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
-        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
-            setInBackground(false);
-    }
-
-    void setInBackground(bool inBackground) {
-        if (std::exchange(inBackground_, inBackground) == inBackground) return;
-        // As on a phone, pausing the music is the platform's job and not the application's.
-        SimpleAudio::getInstance().setBackgroundMusicPaused(inBackground);
-        inBackground ? application_.enterBackground() : application_.enterForeground();
     }
 
     void handleInput(const SDL_Event& event) {
@@ -156,10 +136,9 @@ private:
         }
     }
 
-    Application& application_;
+    WindowWatch watch_;
     Director& director_ = Director::getInstance();
     Point pointer_;
-    bool inBackground_ = false;
     Pace::time_point nextFrame_ = Pace::now();
     Pace::time_point countedSince_ = Pace::now();
     int frames_ = 0;

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Launches the application in a window and runs frames until it is closed or the director is told to quit.
-/// The mouse is the finger, Escape the back key, and minimising the window is going to the background.
+/// The mouse is the finger, Escape the back key, and minimising or hiding the window is going to the
+/// background.
 /// Throws `std::runtime_error` when the launch fails.
 void runInWindow(Application& application, Size screenSize);
 

@@ -157,6 +157,10 @@ View::View(const std::string& name, const ViewOptions& options) : name_(name) {
 
 View::~View() = default;
 
+unsigned View::windowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
+
 void View::openWindow(const ViewOptions& options) {
     if (!startVideo(nullptr)) return;
     if (!hasDisplay()) {
@@ -303,6 +307,10 @@ Image View::capture() const {
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                          image.bytesPerRow());
     return image;
+}
+
+void View::loseKeptPixels() {
+    canvas_->loseKept();
 }
 
 Point View::toScene(int x, int y) const {

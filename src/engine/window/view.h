@@ -56,6 +56,8 @@ public:
     ~View();
 
     const std::string& name() const { return name_; }
+    /// The host's number for the window that shows the game; 0 where none does.
+    unsigned windowId() const;
 
     /// Clears the surface; the canvas then maps that area of the scene onto it.
     Canvas& beginFrame(const Rect& visibleArea);
@@ -66,6 +68,8 @@ public:
     bool sendsParts() const { return readsBack_; }
     /// What is shown, or has been drawn since `beginFrame` where it is not read back.
     Image capture() const;
+    /// The renderer lost the pixels kept between frames: the next frame draws them anew.
+    void loseKeptPixels();
 
     /// From the window's coordinates to the scene's, as of the last frame.
     Point toScene(int x, int y) const;

@@ -88,6 +88,19 @@ bool isWhole(base::Json entry) {
     return entry.isObject() && (!id.exists() || id.isInt()) && (!balance.exists() || balance.isInt64());
 }
 
+bool holdsCredentials(base::Json entry) {
+    const auto isFilledText = [](base::Json value) { return value.isString() && !value.asString().empty(); };
+    return isFilledText(entry["email"]) && isFilledText(entry["password"]);
+}
+
+/// Only what is typed as `save` writes it: a chips count read as 0 stays 0 until the service tells it.
+Player credentialsOf(base::Json entry) {
+    Player account = playerFromEntry(entry);
+    if (!entry["player_id"].isInt()) account.player_id = 0;
+    if (!entry["balance"].isInt64()) account.balance = 0;
+    return account;
+}
+
 enum class Kind { Text, Flag, Whole, Other };
 
 Kind kindOf(base::Json value) {
@@ -146,13 +159,18 @@ auto hasId(int id) {
 
 void PlayerManager::load() {
     players.clear();
+    accountWithoutEntry_ = Player();
     const std::string text = loaded_ = engine::StoredSettings::getInstance().getString(kDocument);
     auto document = base::JsonDocument::parse(text);
     bool isDamaged = !text.empty() && !(document && (*document)[kDocument].isArray());
     if (!document) document = entriesBeforeTheCut(text);
     if (document) {
         for (const base::Json entry : (*document)[kDocument].elements()) {
-            if (isWhole(entry)) players.push_back(playerFromEntry(entry));
+            if (isWhole(entry)) {
+                players.push_back(playerFromEntry(entry));
+            } else if (entry.isObject() && holdsCredentials(entry)) {
+                accountWithoutEntry_ = credentialsOf(entry);
+            }
             isDamaged = isDamaged || !isWhole(entry) || !isTypedAsWritten(entry);
         }
     }

@@ -24,8 +24,13 @@ public:
     /// A document that is missing, unreadable or without players is replaced by the defaults at once. One
     /// that does not parse, is not a list, or holds an entry that is not as `save` writes it is first kept
     /// under `kSetAside`, since it may hold the only copy of the account's credentials: the entries before a
-    /// cut are read, and those whose id and balance are whole numbers.
+    /// cut are read, and those whose id and balance are whole numbers; of another, the e-mail and password
+    /// may still be read (`accountWithoutEntry`).
     void load();
+    /// The last entry that `load` could not take for a player but whose e-mail and password it could read,
+    /// with 0 for what it could not read, the id and the chips among it. The service still knows the
+    /// account's id and chips, so it can log in again. `Player()` when there is none.
+    const Player& accountWithoutEntry() const { return accountWithoutEntry_; }
     /// Keeps the document as the last `load` found it under `kSetAside`, before something writes over it.
     void setLoadedDocumentAside() const;
     void save() const;
@@ -61,6 +66,7 @@ public:
 
 private:
     std::string loaded_;
+    Player accountWithoutEntry_;
 };
 
 }  // namespace sanvoria

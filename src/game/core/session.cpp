@@ -1,5 +1,8 @@
 #include "game/core/session.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/storage/stored_settings.h"
 #include "game/core/player_manager.h"
 #include "game/core/settings_manager.h"
@@ -20,6 +23,27 @@ Player storedPlayer() {
     return account.player_id != 0 ? account : players.findPlayer(Player::kGuestId);
 }
 
+/// An account whose entry is damaged but whose e-mail and password can be read logs in again as the id of its
+/// entry or the stored one, whichever can be read, and the service gives back the rest. Where the two differ,
+/// the entry is another account's; where neither can be read, the service cannot be asked for the account.
+Player accountToLogInAgain() {
+    Player account = PlayerManager::getInstance().accountWithoutEntry();
+    const int storedId = engine::StoredSettings::getInstance().getInteger(kPlayerIdKey);
+    if (account.player_id == 0) account.player_id = std::max(storedId, 0);
+    const bool isNamed = storedId <= 0 || storedId == account.player_id;
+    const bool isAccount = account.player_id != 0 && account.player_id != Player::kGuestId;
+    if (account.email.empty() || !isNamed || !isAccount) return Player();
+
+    // In the place of the guest that the players' defaults brought, if they did.
+    auto& players = PlayerManager::getInstance();
+    if (players.findPlayer(Player::kGuestId).player_id != 0) {
+        players.replacePlayer(Player::kGuestId, account);
+    } else {
+        players.players.push_back(account);
+    }
+    return account;
+}
+
 /// The document may hold the account that the stored id names, cut or damaged beyond reading. A guest has
 /// no credentials to lose; the account of a reset device is gone on purpose.
 void resetStoredPlayers() {
@@ -37,6 +61,9 @@ void resetStoredPlayers() {
 
 void Session::load() {
     player = storedPlayer();
+    if (player.player_id == 0 || player.player_id == Player::kGuestId) {
+        if (Player account = accountToLogInAgain(); account.player_id != 0) player = std::move(account);
+    }
     if (player.player_id == 0) {
         resetStoredPlayers();
         player = storedPlayer();

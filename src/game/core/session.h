@@ -26,7 +26,8 @@ public:
     static Session& getInstance() { return base::instance<Session>(); }
 
     /// Takes `player` and `settings` from `PlayerManager` and `SettingsManager`, which must be loaded. A
-    /// stored id that names no player resets the players to their defaults.
+    /// stored id that names no player resets the players to their defaults, unless the account's e-mail and
+    /// password can still be read, with which it logs in again.
     void load();
     void save() const;
 

@@ -85,7 +85,7 @@ void GameScene::setUpSeats() {
 void GameScene::setUpChatMenu() {
     addButton({.faces = {"chat_room_button_off.png"},
                .onPress = [this] { popChatRoom(); },
-               .placement = {.at = engine::Point{visible_.left(), visible_.top()} + kTableLayout.chatButton,
+               .placement = {.at = kTableLayout.chatButtonOn(visible_),
                              .size = kTableLayout.chatButtonSize,
                              .z = kControlZ}});
 }

@@ -47,6 +47,9 @@ inline constexpr struct TableLayout {
     /// The chat button, from the top left corner of what the screen shows.
     engine::Point chatButton{50, -45};
     engine::Size chatButtonSize{80, 75};
+    constexpr engine::Point chatButtonOn(const engine::Rect& visible) const {
+        return engine::Point{visible.left(), visible.top()} + chatButton;
+    }
     /// The tool menu's column, from the top right corner: all of it but the pull button stands above the
     /// screen until it is pulled down.
     engine::Point toolMenu{-50, 125};

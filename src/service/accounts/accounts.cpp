@@ -1,6 +1,8 @@
 #include "service/accounts/accounts.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <type_traits>
 
 #include "base/chips.h"
 #include "service/accounts/secrets.h"
@@ -14,15 +16,19 @@ constexpr std::size_t kTokenBytes = 32;
 constexpr std::size_t kMailboxBytes = 12;
 constexpr int kTokensPerAccount = 10;
 
+/// The columns are those of `forEachField`, in its order.
 User readUser(Row& row) {
-    return {.id = row.int32(),
-            .portrait = {row.text(), row.int32(), row.int32(), row.text()},
-            .occupation = row.text(),
-            .balance = row.int64(),
-            .email = row.text(),
-            .facebookId = row.text(),
-            .appleId = row.text(),
-            .createdAt = row.int64()};
+    User user;
+    forEachField(
+        [&](std::string_view, Audience, auto& field) {
+            if constexpr (std::is_same_v<decltype(field), std::string&>) {
+                field = row.text();
+            } else {
+                field = static_cast<std::remove_reference_t<decltype(field)>>(row.int64());
+            }
+        },
+        user);
+    return user;
 }
 
 }  // namespace
@@ -39,10 +45,18 @@ User Accounts::create(const User& wish, const std::string& passwordHash) {
 }
 
 std::optional<User> Accounts::find(UserId id) {
+    return lookUp(id, false);
+}
+
+std::optional<User> Accounts::findHolder(UserId id) {
+    return lookUp(id, true);
+}
+
+std::optional<User> Accounts::lookUp(UserId id, bool evenRetired) {
     return database_.first(
         "SELECT id, name, avatar_index, avatar_mode, picture_url, occupation, balance, email, facebook_id, "
-        "apple_id, created_at FROM users WHERE id = ? AND NOT retired",
-        {id}, readUser);
+        "apple_id, created_at FROM users WHERE id = ? AND (? OR NOT retired)",
+        {id, evenRetired ? 1 : 0}, readUser);
 }
 
 User Accounts::get(UserId id) {
@@ -92,8 +106,10 @@ void Accounts::pay(const std::vector<Payment>& payments) {
             const std::optional<Chips> balance =
                 database_.first("SELECT balance FROM users WHERE id = ?", {id}, &Row::int64);
             if (!balance) continue;
-            database_.run("UPDATE users SET balance = ? WHERE id = ?",
-                          {base::addChips(*balance, amount), id});
+            const Chips after = base::addChips(*balance, amount);
+            // No deal takes more than a seat holds, nor a seat more than its account's balance.
+            if (after < 0) throw std::logic_error("a deal takes more chips than an account has");
+            database_.run("UPDATE users SET balance = ? WHERE id = ?", {after, id});
             changed_.push_back(id);
         }
     });

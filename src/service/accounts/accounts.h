@@ -30,6 +30,8 @@ public:
     /// Takes the portrait, the occupation and up to `kFreeChips` from `wish`; the rest is made here.
     User create(const User& wish, const std::string& passwordHash);
     std::optional<User> find(UserId id);
+    /// Also one that is retired, which may still hold cards.
+    std::optional<User> findHolder(UserId id);
     /// Refuses an unknown id.
     User get(UserId id);
     void remove(UserId id);
@@ -44,7 +46,8 @@ public:
     /// Takes the portrait and the occupation from `wish`. The balance follows it down, though never below
     /// `atStake`, but up only as far as `kFreeChips`.
     void update(UserId id, const User& wish, Chips atStake = 0);
-    /// All of them or none. A payment to a removed account lapses; a retired one still pays.
+    /// All of them or none. A payment to a removed account lapses; a retired one still pays. One that
+    /// would take a balance below nothing throws `std::logic_error`, which no retry can mend.
     void pay(const std::vector<Payment>& payments);
 
     /// Refuses an identity that another account has linked.
@@ -62,6 +65,8 @@ public:
     std::vector<UserId> takeChanged() { return std::exchange(changed_, {}); }
 
 private:
+    std::optional<User> lookUp(UserId id, bool evenRetired);
+
     Database& database_;
     std::vector<UserId> changed_;
     std::set<UserId> retiring_;

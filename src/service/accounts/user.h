@@ -35,6 +35,31 @@ struct User {
     bool operator==(const User&) const = default;
 };
 
+/// Who may know a field of an account, beside the service.
+enum class Audience {
+    Table,      ///< Anybody; a seat's record keeps a copy, for when the account has gone.
+    Everybody,  ///< Anybody, but only the account keeps it.
+    Owner,      ///< The account's owner alone.
+};
+
+/// Calls `visit(name, audience, field...)` for each field of the accounts, each a `User` or a `const User`,
+/// with that field of each: the one list of the fields, under the names by which the database, the tables'
+/// records and the documents know them.
+template <class Visit, class... AnyUser>
+void forEachField(Visit&& visit, AnyUser&... users) {
+    visit("id", Audience::Table, users.id...);
+    visit("name", Audience::Table, users.portrait.name...);
+    visit("avatar_index", Audience::Table, users.portrait.avatarIndex...);
+    visit("avatar_mode", Audience::Table, users.portrait.avatarMode...);
+    visit("picture_url", Audience::Table, users.portrait.pictureUrl...);
+    visit("occupation", Audience::Table, users.occupation...);
+    visit("balance", Audience::Table, users.balance...);
+    visit("email", Audience::Owner, users.email...);
+    visit("facebook_id", Audience::Everybody, users.facebookId...);
+    visit("apple_id", Audience::Owner, users.appleId...);
+    visit("created_at", Audience::Table, users.createdAt...);
+}
+
 inline User robotUser() {
     return {.id = kRobotId, .portrait = {.name = "Robot", .avatarIndex = poker::kRobotAvatar}};
 }

@@ -35,15 +35,19 @@ base::JsonObject portraitDocument(const Portrait& portrait) {
 }
 
 base::JsonObject userDocument(const User& user, const Status& status, UserId viewer) {
-    base::JsonObject document = portraitDocument(user.portrait);
-    document.add("id", user.id)
-        .add("occupation", user.occupation)
-        .add("balance", user.balance)
-        .add("facebook_id", user.facebookId)
-        .add("created_at", base::formatTimeStamp(user.createdAt))
-        .add("status", statusDocument(status));
-    if (viewer == user.id) document.add("email", user.email).add("apple_id", user.appleId);
-    return document;
+    base::JsonObject document;
+    forEachField(
+        [&](std::string_view name, Audience audience, const auto& field) {
+            if (audience == Audience::Owner && viewer != user.id) return;
+            if (static_cast<const void*>(&field) ==
+                &user.createdAt) {  // A moment, which the protocol writes out.
+                document.add(name, base::formatTimeStamp(user.createdAt));
+            } else {
+                document.add(name, field);
+            }
+        },
+        user);
+    return document.add("status", statusDocument(status));
 }
 
 }  // namespace service

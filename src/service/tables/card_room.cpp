@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <tuple>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "service/refusal.h"
+#include "service/tables/record_check.h"
 #include "service/tables/table_record.h"
 
 namespace service {
@@ -195,18 +197,25 @@ void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil, std::str
         }
         return held;
     };
+    const poker::TableScheme scheme(schemeId);
     Table& table =
-        tables_.try_emplace(id, id, poker::TableScheme(schemeId), dealer_, pay, heldElsewhere, stampedUntil)
-            .first->second;
+        tables_.try_emplace(id, id, scheme, dealer_, pay, heldElsewhere, stampedUntil).first->second;
     stampedUntil_[id] = stampedUntil;
     const double now = base::now();
     if (!play.empty()) {
         const std::optional<Table::Record> record = readRecord(play);
-        if (record) {
-            table.resume(*record, now);
+        const RecordWitness witness{
+            .scheme = scheme,
+            .account = [this](UserId user) { return accounts_.findHolder(user); },
+            .heldElsewhere = heldElsewhere,
+            .isHostedElsewhere = [this](UserId user) { return tableHosting(user) != nullptr; }};
+        std::optional<std::string> flaw = record ? flawIn(*record, witness) : "it is no whole record";
+        if (!flaw && stampedUntil > Table::kLatestStamp) flaw = "its stamps are past the last one";
+        if (flaw) {
+            close(id, *flaw);
+            save(table, now);
         } else {
-            base::logError("service",
-                           "table " + std::to_string(id) + ": its record is damaged; it starts empty");
+            table.resume(withAccounts(*record), now);
         }
     }
     index(table);
@@ -218,6 +227,34 @@ void CardRoom::add(TableId id, int schemeId, std::int64_t stampedUntil, std::str
         inPlay_.insert(id);
         schedule(id, table.deadline());
     }
+}
+
+void CardRoom::close(TableId id, const std::string& reason) {
+    Table& table = tables_.at(id);
+    table.clear();
+    const std::string what = "table " + std::to_string(id) + " is closed, with nobody's chips at stake: ";
+    base::logError("service", what + reason);
+    touch(id);
+}
+
+Table::Record CardRoom::withAccounts(Table::Record record) {
+    const auto fillIn = [&](User& user) {
+        if (user.id <= kRobotId) return;
+        const std::optional<User> account = accounts_.findHolder(user.id);
+        if (!account) return;
+        forEachField(
+            [](std::string_view, Audience audience, auto& kept, const auto& known) {
+                if (audience != Audience::Table) kept = known;
+            },
+            user, *account);
+    };
+    for (Seats* seats : {&record.seats, &record.scoredSeats}) {
+        for (Seat& seat : *seats) {
+            fillIn(seat.user);
+            if (seat.waiting) fillIn(*seat.waiting);
+        }
+    }
+    return record;
 }
 
 void CardRoom::save(const Table& table, double now) {
@@ -242,7 +279,11 @@ void CardRoom::visit(TableId id, double now) {
     Table& table = found->second;
     visited_.insert(id);
     try {
-        table.advance(now);
+        try {
+            table.advance(now);
+        } catch (const std::logic_error& error) {
+            close(id, error.what());  // A state that no second try can mend, which moves no chips.
+        }
         save(table, now);
     } catch (const std::exception& error) {
         base::logErrorOnce("service", error.what());  // It tries again at the next tick; the others play on.

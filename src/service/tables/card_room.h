@@ -4,6 +4,7 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -71,6 +72,10 @@ public:
     /// a restart, where a client would take the emptied table for the one it already has.
     void reserveStamp(const Table& table);
 
+    /// Empties the table, with no payment, so that nobody's chips are at stake there any more, and logs why:
+    /// for a table whose game cannot go on. Its record is written at the next `advance`.
+    void close(TableId id, const std::string& reason);
+
     /// For a graceful end: writes down how long each phase has left, as a new start gives it back. Without
     /// it a phase gets back what it had at its table's last change.
     void writeDown(double now);
@@ -89,8 +94,11 @@ private:
     /// The earliest first.
     using Agenda = std::priority_queue<Due, std::vector<Due>, std::greater<>>;
 
-    /// Resumes the game of `play`, a table's record, unless it is empty.
+    /// Resumes the game of `play`, a table's record, unless it is empty or one that the service could not
+    /// have left, which closes the table.
     void add(TableId id, int schemeId, std::int64_t stampedUntil, std::string_view play);
+    /// The record's people, with what only their accounts keep.
+    Table::Record withAccounts(Table::Record record);
     void save(const Table& table, double now);
     void keep(TableId id, double until);
     /// Marks the table for the next visit, and notes who is there now.

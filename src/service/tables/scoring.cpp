@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/chips.h"
 #include "rules/poker.h"
 
 namespace service {
@@ -32,9 +33,10 @@ RowPoints playerPoints(const Hand& banker, const Hand& player, poker::StraightRa
     return Poker::compareAll(banker.arrangement.cards, player.arrangement.cards, ranking);
 }
 
-/// Cuts the wins down, in proportion, to what the bank holds.
-void shareBank(Seats& seats, Chips bank) {
-    Chips claims = 0;
+/// Cuts the wins down, in proportion, to what the bank holds. The sums are wider than chips, so that no
+/// amount of them overflows.
+void shareBank(Seats& seats, __int128 bank) {
+    __int128 claims = 0;
     for (const Seat& seat : seats) claims += std::max<Chips>(seat.hand.won, 0);
     if (claims <= bank) return;
 
@@ -42,7 +44,7 @@ void shareBank(Seats& seats, Chips bank) {
     for (Seat& seat : seats) {
         const Chips claim = seat.hand.won;
         if (claim <= 0) continue;
-        seat.hand.won = static_cast<Chips>(static_cast<__int128>(bank) * claim / claims);
+        seat.hand.won = static_cast<Chips>(bank * claim / claims);
         bank -= seat.hand.won;
         claims -= claim;
     }
@@ -57,22 +59,24 @@ void scoreDeal(Seats& seats, int bankerPosition, poker::StraightRanking ranking)
     }
 
     Seat& banker = seats[bankerPosition];
-    Chips bank = banker.chips;
+    __int128 bank = base::clampChips(banker.chips);
     for (Seat& player : seats) {
         if (&player == &banker) continue;
         Hand& hand = player.hand;
         hand.points = playerPoints(banker.hand, hand, ranking);
-        hand.won =
-            std::max(hand.bet * std::accumulate(hand.points.begin(), hand.points.end(), 0), -player.chips);
+        const int points = std::accumulate(hand.points.begin(), hand.points.end(), 0);
+        hand.won = std::max(base::multiplyChips(hand.bet, points), -base::clampChips(player.chips));
         bank += std::max<Chips>(-hand.won, 0);
     }
     shareBank(seats, bank);
 
+    __int128 paidOut = 0;
     for (const Seat& player : seats) {
         if (&player == &banker) continue;
-        banker.hand.won -= player.hand.won;
+        paidOut += player.hand.won;
         for (int row = 0; row < kRows; ++row) banker.hand.points[row] -= player.hand.points[row];
     }
+    banker.hand.won = static_cast<Chips>(std::clamp<__int128>(-paidOut, -base::kMostChips, base::kMostChips));
 }
 
 }  // namespace service

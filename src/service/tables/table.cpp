@@ -23,6 +23,11 @@ constexpr double kRestSeconds = 20;
 /// A robot bets up to this many times the minimum.
 constexpr unsigned kBoldestRobotBet = 4;
 
+/// Whether the phase waits for nobody: its time runs on across a restart.
+bool runsOnTheClock(Phase phase) {
+    return phase == Phase::SHUFFLE || phase == Phase::WAIT_OTHER_PLAYERS;
+}
+
 double secondsOf(Phase phase) {
     switch (phase) {
         case Phase::WAIT_PLAYER: break;
@@ -36,8 +41,10 @@ double secondsOf(Phase phase) {
     return std::numeric_limits<double>::infinity();
 }
 
+/// Stops at the latest stamp rather than overflow.
 std::int64_t stampAfter(std::int64_t stamp) {
-    return std::max(stamp + 1, nowInWholeSeconds());
+    const std::int64_t next = stamp < Table::kLatestStamp ? stamp + 1 : Table::kLatestStamp;
+    return std::max(next, std::min(nowInWholeSeconds(), Table::kLatestStamp));
 }
 
 void confirmBet(Hand& hand, Chips amount) {
@@ -54,7 +61,7 @@ Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, Hel
       dealer_(dealer),
       pay_(std::move(pay)),
       heldElsewhere_(std::move(heldElsewhere)),
-      updatedAt_(earlierStamps) {
+      updatedAt_(std::min(earlierStamps, kLatestStamp)) {
     enter(Phase::WAIT_PLAYER);
 }
 
@@ -113,6 +120,7 @@ Table::Record Table::record(double now) const {
     return {.phase = phase_,
             .dealIndex = dealIndex_,
             .secondsLeft = std::isfinite(left) ? std::max(left, 0.0) : 0,
+            .writtenAt = now,
             .updatedAt = updatedAt_,
             .seats = seats_,
             .scoredSeats = scoredSeats_};
@@ -125,8 +133,19 @@ void Table::resume(const Record& record, double now) {
     scoredSeats_ = record.scoredSeats;
     updatedAt_ = stampAfter(std::max(updatedAt_, record.updatedAt));
     const double length = secondsOf(phase_);
-    const double left = std::clamp(record.secondsLeft, std::min(kLeastSecondsResumed, length), length);
+    double left = std::clamp(record.secondsLeft, std::min(kLeastSecondsResumed, length), length);
+    if (runsOnTheClock(phase_) && record.writtenAt) {
+        const double since = std::max(now - *record.writtenAt, 0.0);
+        left = std::clamp(record.secondsLeft - since, 0.0, length);
+    }
     phaseBeganAt_ = std::isfinite(length) ? now + left - length : now;
+}
+
+void Table::clear() {
+    seats_ = {};
+    scoredSeats_ = {};
+    dealIndex_ = 0;
+    enter(Phase::WAIT_PLAYER);
 }
 
 bool Table::isIdle() const {

@@ -32,14 +32,18 @@ public:
     struct Record {
         Phase phase = Phase::WAIT_PLAYER;
         int dealIndex = 0;
-        double secondsLeft = 0;  ///< Of the phase, when it runs out at all.
+        double secondsLeft = 0;           ///< Of the phase, when it runs out at all.
+        std::optional<double> writtenAt;  ///< On the clock; unknown in the records of earlier versions.
         std::int64_t updatedAt = 0;
         Seats seats;
         Seats scoredSeats;
     };
 
     /// A phase given back on a new start has at least this long left, so that nobody loses his turn to it.
+    /// One in which nobody has a turn runs on the clock instead, so that restarts cannot hold it up.
     static constexpr double kLeastSecondsResumed = 5;
+    /// 9999-12-31 23:59:59, the last moment that a time stamp can write: `updatedAt()` keeps below it.
+    static constexpr std::int64_t kLatestStamp = 253'402'300'799;
 
     /// `updatedAt()` starts later than `earlierStamps`.
     Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, HeldElsewhere heldElsewhere,
@@ -65,8 +69,12 @@ public:
     /// What the table is at `now`.
     Record record(double now) const;
     /// Takes up from a record of this table, made before a restart: the phase has the time that it had left
-    /// then, and the next `updatedAt()` is later than every earlier one.
+    /// then, and the next `updatedAt()` is later than every earlier one. The record is one that this table
+    /// could have left (see `flawIn`).
     void resume(const Record& record, double now);
+    /// Sends everybody away and forgets the game, with no payment: what nobody has won or lost stays where
+    /// it was. The next `updatedAt()` is still later than every earlier one.
+    void clear();
 
     /// Whether the user sits here or waits for a seat, and has not quit.
     bool hosts(UserId user) const;

@@ -1,6 +1,7 @@
 #include "service/tables/table_record.h"
 
 #include <limits>
+#include <type_traits>
 
 #include "base/json.h"
 #include "base/json_writer.h"
@@ -9,20 +10,15 @@
 namespace service {
 namespace {
 
+/// The rest is the account's alone, which a new start asks for. Records of earlier versions also carry it.
 base::JsonText userText(const User& user) {
-    const Portrait& portrait = user.portrait;
-    return base::JsonObject()
-        .add("id", user.id)
-        .add("name", portrait.name)
-        .add("avatar_index", portrait.avatarIndex)
-        .add("avatar_mode", portrait.avatarMode)
-        .add("picture_url", portrait.pictureUrl)
-        .add("occupation", user.occupation)
-        .add("balance", user.balance)
-        .add("email", user.email)
-        .add("facebook_id", user.facebookId)
-        .add("apple_id", user.appleId)
-        .add("created_at", user.createdAt);
+    base::JsonObject text;
+    forEachField(
+        [&](std::string_view name, Audience audience, const auto& field) {
+            if (audience == Audience::Table) text.add(name, field);
+        },
+        user);
+    return text;
 }
 
 base::JsonText arrangementText(const Arrangement& arrangement) {
@@ -79,24 +75,29 @@ public:
         check(value.isNumber() && value.asDouble() >= 0);
         return value.asDouble();
     }
+    std::optional<double> maybeSeconds(base::Json value) {
+        if (!value.exists() || value.isNull()) return std::nullopt;
+        return seconds(value);
+    }
     std::string text(base::Json value) {
         check(value.isString());
         return value.asString();
     }
 
     User user(base::Json value) {
-        return {.id = number(value["id"], UserId{0}, std::numeric_limits<UserId>::max()),
-                .portrait = {.name = text(value["name"]),
-                             .avatarIndex = number(value["avatar_index"], 0, std::numeric_limits<int>::max()),
-                             .avatarMode = number(value["avatar_mode"], 0, std::numeric_limits<int>::max()),
-                             .pictureUrl = text(value["picture_url"])},
-                .occupation = text(value["occupation"]),
-                .balance = chips(value["balance"]),
-                .email = text(value["email"]),
-                .facebookId = text(value["facebook_id"]),
-                .appleId = text(value["apple_id"]),
-                .createdAt =
-                    number(value["created_at"], std::int64_t{0}, std::numeric_limits<std::int64_t>::max())};
+        User user;
+        forEachField(
+            [&](std::string_view name, Audience audience, auto& field) {
+                if (audience != Audience::Table) return;
+                using Field = std::remove_reference_t<decltype(field)>;
+                if constexpr (std::is_same_v<Field, std::string>) {
+                    field = text(value[name]);
+                } else {
+                    field = number(value[name], Field{0}, std::numeric_limits<Field>::max());
+                }
+            },
+            user);
+        return user;
     }
 
     std::optional<User> maybeUser(base::Json value) {
@@ -166,6 +167,7 @@ std::string writeRecord(const Table::Record& record) {
         .add("phase", record.phase)
         .add("deal", record.dealIndex)
         .add("seconds_left", record.secondsLeft)
+        .add("written_at", record.writtenAt ? base::JsonText(*record.writtenAt) : nullptr)
         .add("updated_at", record.updatedAt)
         .add("seats", seatsText(record.seats))
         .add("scored_seats", seatsText(record.scoredSeats))
@@ -180,6 +182,7 @@ std::optional<Table::Record> readRecord(std::string_view text) {
         .phase = read.numbered((*document)["phase"], Phase::WAIT_PLAYER, Phase::CLOSE_BANKER),
         .dealIndex = read.number((*document)["deal"], 0, kDealsPerGame - 1),
         .secondsLeft = read.seconds((*document)["seconds_left"]),
+        .writtenAt = read.maybeSeconds((*document)["written_at"]),
         .updatedAt =
             read.number((*document)["updated_at"], std::int64_t{0}, std::numeric_limits<std::int64_t>::max()),
         .seats = read.seats((*document)["seats"]),

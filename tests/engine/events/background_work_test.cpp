@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,17 @@ TEST_F(BackgroundWorkTest, TheWorkOfOneLaneRunsInTurnAndOtherLanesGoOn) {
     slow.end();
     EXPECT_TRUE(support::await([&] { return done.size() == 3; }));
     EXPECT_EQ(done, (Names{"other", "first", "second"}));
+}
+
+TEST_F(BackgroundWorkTest, WorkThatThrowsIsReportedAsFailedAndTheThreadsGoOn) {
+    std::vector<Subscription> tasks;
+    for (int task = 0; task < BackgroundWork::kThreadCount; ++task)
+        tasks.push_back(run([]() -> std::string { throw std::bad_alloc(); }, "avatar.png"));
+    tasks.push_back(run([]() -> std::string { throw 7; }));
+    tasks.push_back(run([] { return "after"s; }, "avatar.png"));
+    EXPECT_TRUE(support::await([&] { return done.size() == tasks.size(); }));
+    EXPECT_EQ(std::ranges::count(done, ""s), BackgroundWork::kThreadCount + 1);
+    EXPECT_EQ(std::ranges::count(done, "after"s), 1);
 }
 
 TEST(BackgroundWork, EverythingHandedOverRunsBeforeItEnds) {

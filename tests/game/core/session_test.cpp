@@ -119,6 +119,13 @@ TEST_F(SessionTest, ADamagedListOfPlayersKeepsTheStoredAccountOrACopyOfIt) {
         {R"({"players":[)" + robot + "]}", false},
         {R"({"players":{"0":)" + account + "}}", false},
         {R"({"players":[{"player_id":523,"balance":"20000","email":"a@b.c"}]})", false},
+        // The e-mail and password log in again, as the stored id unless the entry names another.
+        {R"({"players":[)" + robot + R"(,{"player_id":"523","balance":"20000","email":"a@b.c","password":")" +
+             Utils::encrypt("aB3dE6gH") + R"("}]})",
+         true},
+        {R"({"players":[{"player_id":777,"balance":"20000","email":"a@b.c","password":")" +
+             Utils::encrypt("aB3dE6gH") + R"("}]})",
+         false},
     };
     const std::string copy = sandbox.path() + "players.unreadable";
     for (const auto& [document, readable] : documents) {

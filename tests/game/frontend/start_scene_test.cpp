@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "engine/audio/simple_audio.h"
+#include "engine/storage/stored_settings.h"
 #include "game/core/settings_manager.h"
 #include "game/core/translation.h"
 #include "game/frontend/language_scene.h"
@@ -172,6 +174,37 @@ TEST_F(Start, WhatFollowsThreeFailuresOfEachStep) {
             EXPECT_EQ(takeRequests().front(), path);
         }
         EXPECT_EQ(scene.state(), State::READY);
+    }
+}
+
+TEST_F(Start, AStoredAccountWhoseEntryIsDamagedLogsInAgainWithItsEMailAndPassword) {
+    struct Case {
+        const char* whole;
+        const char* damaged;
+        bool storedIdIsText;
+    };
+    game.logIn(20'000);
+    const int id = game.userId();
+    auto& stored = engine::StoredSettings::getInstance();
+    const std::string players = stored.getString("players");
+    const std::string name = base::format(R"("name":"%s")", session().player.name);
+    for (const auto& [whole, damaged, storedIdIsText] :
+         {Case{R"("player_id":%d,"balance":20000)", R"("player_id":"%d","balance":20000.5)", false},
+          {R"("player_id":%d,"balance":20000)", R"("player_id":%d,"balance":"20000")", true}}) {
+        SCOPED_TRACE(damaged);
+        std::string document = players;
+        document.replace(document.rfind(name), name.size(), R"("name":["Player"])");
+        const std::string from = base::format(whole, id);
+        document.replace(document.find(from), from.size(), base::format(damaged, id));
+        stored.setString("players", document);
+        storedIdIsText ? stored.setString("playerID", std::to_string(id)) : stored.setInteger("playerID", id);
+        takeRequests();
+
+        startUntilReady();
+        EXPECT_EQ(takeRequests(), (Names{"log-in", "me", "requests", "get"}));
+        EXPECT_EQ(stored.getInteger("playerID"), id);
+        EXPECT_EQ(session().player.player_id, id);
+        EXPECT_EQ(session().player.balance, 20'000);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -124,6 +125,42 @@ TEST(GameScene, TheLeaderboardChainEndsAsItsFailuresAllow) {
         EXPECT_EQ(game.peer().count("score"), test.publications);
         EXPECT_EQ(game.find<CongratulationsPopup>() != nullptr, test.end == End::Congratulations);
         EXPECT_EQ(game.seesText(translated("Network problem message")), test.end == End::NetworkProblem);
+    }
+}
+
+/// The circle that a round picture fills on the screen.
+struct Round {
+    engine::Point centre;
+    float radius;
+
+    explicit Round(const engine::Node& picture) {
+        const engine::Transform toScreen = picture.toScene();
+        const engine::Size size = picture.contentSize();
+        centre = toScreen.apply({size.width / 2, size.height / 2});
+        radius = toScreen.xAxis.x * size.width / 2;
+    }
+    bool meets(const Round& other) const {
+        return std::hypot(centre.x - other.centre.x, centre.y - other.centre.y) < radius + other.radius;
+    }
+};
+
+TEST(GameScene, TheBankersBadgeStaysClearOfTheChatButtonOnEveryShape) {
+    for (const engine::Size screen :
+         {support::Stage::kPhone, engine::Size{768, 1024}, engine::Size{1080, 2340}}) {
+        support::GameDriver game(screen);
+        game.passGate();
+        ChinesePokerGame& table = support::seatFourPlayers();
+        table.state = State::WAIT_BET;
+        for (int banker = 1; banker < ChinesePokerGame::kSeats; ++banker) {
+            SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << ", banker " << banker);
+            table.banker_position = banker;
+            game.show<GameScene>();
+            const auto badges = game.pictures("banker.png");
+            const auto chat = game.pictures("chat_room_button_off.png");
+            ASSERT_EQ(badges.size(), 1U);
+            ASSERT_EQ(chat.size(), 1U);
+            EXPECT_FALSE(Round(*badges[0]).meets(Round(*chat[0])));
+        }
     }
 }
 

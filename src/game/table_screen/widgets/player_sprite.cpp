@@ -1,5 +1,7 @@
 #include "game/table_screen/widgets/player_sprite.h"
 
+#include <cmath>
+
 #include "game/core/translation.h"
 #include "game/popups/seat_avatar.h"
 #include "game/table_screen/widgets/short_amount.h"
@@ -116,6 +118,12 @@ void PlayerSprite::setAmountWon(std::int64_t amount, bool animated) {
 void PlayerSprite::setIsBanker(bool isBanker, bool rightSide) {
     bankerSprite_->setPosition(rightSide ? kLayout.rightBadge : kLayout.leftBadge);
     setIsBanker(isBanker);
+}
+
+bool PlayerSprite::leftBadgeMeets(engine::Point centre, float radius) const {
+    const engine::Point apart = toParent().apply(kLayout.leftBadge) - centre;
+    const float badgeRadius = bankerSprite_->contentSize().width * scale().x / 2;
+    return std::hypot(apart.x, apart.y) < badgeRadius + radius;
 }
 
 void PlayerSprite::setAvatar(const ChinesePokerPlayerSession& seat) {

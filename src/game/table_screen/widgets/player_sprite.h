@@ -41,6 +41,9 @@ public:
     /// Leaves the badge on the side where it is.
     void setIsBanker(bool isBanker) { bankerSprite_->setVisible(isBanker); }
     void setIsBanker(bool isBanker, bool rightSide);
+    /// Whether the badge, on the left of the name, would cover part of a round thing of that centre and
+    /// radius in the parent's space.
+    bool leftBadgeMeets(engine::Point centre, float radius) const;
 
     void setAvatarIndex(int index) { avatar_->setAvatarIndex(index); }
     /// A new signature is always downloaded, so that the table shows a player's current picture.
