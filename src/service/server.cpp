@@ -122,6 +122,7 @@ public:
         accept();
         tick();
         thread_ = std::thread([this] { io_.run(); });
+        pthread_setname_np(thread_.native_handle(), "requests");  // As `top -H` shows it.
     }
 
     /// Takes no more connections, and finishes the requests in flight first, for as long as an answer may
