@@ -4,6 +4,7 @@
 #include "game/core/translation.h"
 #include "game/popups/congratulations_popup.h"
 #include "game/store/buy_chips_popup.h"
+#include "game/table_client/timed_phases.h"
 #include "game/table_screen/game_scene.h"
 #include "game/table_screen/widgets/buy_in_popup.h"
 #include "game/table_screen/widgets/chip_menu_sprite.h"
@@ -108,6 +109,17 @@ protected:
         game.tap(*game.pictures("next").back());
         player.waitFor(State::SHOW_RESULT);
         ASSERT_EQ(game.serviceBalance(), 0);
+    }
+
+    /// The countdown in sight shows the seconds that the service has left of the phase for the user.
+    void expectServicesTimeLeft() {
+        const support::LocalServices::Answer document = ann.table();
+        const double into =
+            base::now() - static_cast<double>(Utils::parseGmtTime(document["state_changed_at"].asString()));
+        const poker::TimedTurn turn = document["state"].asInt() == 6 ? poker::kBetting : poker::kArranging;
+        const ProgressSprite* countdown = game.find<ProgressSprite>();
+        ASSERT_TRUE(countdown) << game.describe();
+        EXPECT_NEAR(countdown->secondsLeft(), turn.seconds - into, 2);
     }
 
     void expectNetworkBoxAfterThree(std::string_view path) {
@@ -299,7 +311,10 @@ TEST_F(AtTheTable, EachActionIsTakenBackAfterThreeFailures) {
     game.services().fail("set-up-cards");
     player.arrange();
     game.tap("next");
-    expectNetworkBoxAfterThree("set-up-cards");
+    game.waitForText(translated("Network problem message"));
+    EXPECT_EQ(game.services().count("set-up-cards"), 3U);
+    // He has handed his cards in, so the table is polled; the box goes with the first answer.
+    game.require([&] { return !game.seesText(translated("Network problem message")); }, "the box to go");
     player.waitFor(State::WAIT_ALL_SETTLE);
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
@@ -429,6 +444,132 @@ TEST_F(AtTheTable, AfterTheServiceRestartsThePlayerGoesOnAtHisSeatWithNoBoxLeft)
     EXPECT_TRUE(player.client().userIsOnTable());
     player.waitFor(State::WAIT_ALL_SETTLE);
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
+}
+
+TEST_F(AtTheTable, AfterAnOutageInTheBetsTheCountdownShowsTheServicesTimeAgain) {
+    letAnnSit(0);
+    player.sit(1);
+    game.waitFor<ChipMenuSprite>();
+    game.run(5);
+    game.services().goDown();
+    game.run(20);
+    game.services().comeBack();
+    // He has not bet, so he next asks shortly before his countdown would end.
+    game.run(kBettingPhase.checkFrom - 25 + 2);
+    ASSERT_EQ(player.table().state, State::WAIT_BET);
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, AfterAnOutageInTheArrangingTheBoxGoesWithTheFirstAnswerAndTheCountdownIsTheServices) {
+    letAnnSit(0);
+    player.sit(1);
+    player.bet();
+    player.arrange();
+    game.tap("next");
+    game.services().goDown();
+    game.waitForText(translated("Network problem message"));
+    game.run(20);
+    game.services().comeBack();
+    // Failed polls go out no closer than their interval.
+    game.run(3);
+    EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
+    ASSERT_EQ(player.table().state, State::SET_UP_CARD);
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, AfterAnOutageHisCardsAreNotHandedInBeforeTheServicesTimeIsUp) {
+    letAnnSit(0);
+    player.sit(1);
+    player.bet();
+    game.waitFor<SetUpCardSprite>();
+    game.run(5);
+    game.services().goDown();
+    game.run(20);
+    game.services().comeBack();
+    // His own countdown would have run out by now.
+    game.run(poker::kArranging.seconds - 25);
+    EXPECT_TRUE(game.find<SetUpCardSprite>()) << game.describe();
+    EXPECT_EQ(game.services().count("set-up-cards"), 0U);
+    EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, BackAtHisSeatAfterARelaunchTheCountdownIsTheServices) {
+    letAnnSit(0);
+    player.sit(1);
+    player.bet();
+    game.waitFor<SetUpCardSprite>();
+    game.run(5);
+    game.relaunch();
+    player.goToTable();
+    game.waitFor<SetUpCardSprite>();
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, AWordAboutTheBetGoesWithTheBetting) {
+    player.sit(1);
+    game.waitFor<ChipMenuSprite>();
+    game.tap("tick");
+    game.waitForText(translated("You haven't bet."));
+    player.waitFor(State::SET_UP_CARD);
+    game.run(0.6);
+    EXPECT_FALSE(game.seesText(translated("You haven't bet."))) << game.describe();
+}
+
+TEST_F(AtTheTable, AnActionAtATableThatIsGoneSaysItIsClosedAndTheTablesAreShown) {
+    const auto gone = support::reply(R"({"error":"no such table"})", 404);
+    const struct {
+        std::string_view path;
+        std::function<void()> act;
+    } cases[] = {
+        {"chinese-poker-games/sit",
+         [&] {
+             game.services().befall("chinese-poker-games/sit", {.answer = gone});
+             player.sit(1);
+         }},
+        {"chinese-poker-games/confirm-bet",
+         [&] {
+             player.sit(1);
+             game.waitFor<ChipMenuSprite>();
+             game.services().befall("chinese-poker-games/confirm-bet", {.answer = gone});
+             player.bet();
+         }},
+        {"chinese-poker-games/set-up-cards",
+         [&] {
+             player.sit(1);
+             player.bet();
+             player.arrange();
+             game.services().befall("chinese-poker-games/set-up-cards", {.answer = gone});
+             game.tap("next");
+         }},
+    };
+    for (const auto& [path, act] : cases) {
+        SCOPED_TRACE(path);
+        act();
+        game.waitForText(translated("Table closed message"));
+        EXPECT_FALSE(game.seesText(translated("Network problem message")));
+        EXPECT_EQ(game.services().count(path), 1U);
+        game.tap("back");
+        game.waitFor("table_0");
+        EXPECT_FALSE(game.find<GameScene>());
+        game.services().endMishaps();
+        game.services().forgetRequests();
+        game.tap("table_0");
+        game.waitFor<GameScene>();
+    }
+}
+
+TEST_F(AtTheTable, ATableThatSomebodyWatchesStaysAndHisSeatIsGiven) {
+    watchAnn();
+    ann.fallSilent();
+    ASSERT_EQ(ann.quit(), 200);
+    player.waitFor(State::WAIT_PLAYER);
+    game.run(2.5 * 60);
+
+    player.sit(1);
+    game.run(3);
+    EXPECT_FALSE(game.find<Popup>()) << game.describe();
+    EXPECT_TRUE(player.client().userIsOnTable());
 }
 
 TEST_F(AtTheTable, ATableThatIsGoneIsSaidToBeClosedAndTheTablesAreShown) {

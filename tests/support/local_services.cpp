@@ -80,6 +80,7 @@ void LocalServices::plugIn() {
 }
 
 void LocalServices::step() {
+    if (isDown()) return;
     services_->tick();
     for (const auto& transfer : transfers_) proceed(transfer);
     for (RemotePlayer* player : players_) player->step();
@@ -87,8 +88,17 @@ void LocalServices::step() {
 }
 
 void LocalServices::restart(Ending ending) {
+    goDown(ending);
+    comeBack();
+}
+
+void LocalServices::goDown(Ending ending) {
     if (ending == Ending::Stop) services_->stop();
     for (const auto& transfer : std::exchange(transfers_, {})) transfer->finish(noReply());
+    services_.reset();
+}
+
+void LocalServices::comeBack() {
     start();
 }
 
@@ -122,6 +132,7 @@ void LocalServices::setBalance(service::UserId id, service::Chips balance) {
 
 void LocalServices::send(std::string_view path, std::string body, const std::string& token,
                          const service::Reply& reply, std::string peer) {
+    if (isDown()) return reply({.status = 0});
     services_->handle({.target = "/api/v1/" + std::string(path),
                        .authorization = "Bearer " + token,
                        .body = std::move(body),
@@ -148,6 +159,7 @@ void LocalServices::start() {
 
 void LocalServices::carry(SentRequest request, engine::HttpTransport::Completion complete) {
     sent_.push_back(request);
+    if (isDown()) return complete(noReply());
     Mishap mishap = takeMishap(request.url);
     proceed(
         transfers_.emplace_back(new Transfer{std::move(request), std::move(mishap), std::move(complete)}));

@@ -70,6 +70,12 @@ public:
 
     /// Ends the services and starts them on the same data. Requests under way fail.
     void restart(Ending ending = Ending::Kill);
+    /// Ends the services. Until they `comeBack`, every request fails and their clocks stand still, as
+    /// for a process that is not running.
+    void goDown(Ending ending = Ending::Stop);
+    /// Starts them on the same data.
+    void comeBack();
+    bool isDown() const { return !services_; }
 
     StackedDealer& dealer() { return dealer_; }
     /// Where "coupons.json" goes. Ends in a separator.

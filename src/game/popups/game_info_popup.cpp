@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "game/core/routes.h"
+#include "game/core/translation.h"
 #include "game/popups/seat_ranking.h"
 #include "game/table_client/chinese_poker_manager.h"
+#include "game/widgets/popup_sprite.h"
 #include "rules/house_rules.h"
 
 namespace sanvoria {
@@ -17,7 +20,13 @@ GameInfoPopup::GameInfoPopup() {
 void GameInfoPopup::setGameID(int gameID) {
     fetch(
         ChinesePokerManager::ON_GAME_RECEIVED,
-        [gameID] { ChinesePokerManager::getInstance().getGameByID(gameID); }, [this] { showSeats(); });
+        [gameID] { ChinesePokerManager::getInstance().getGameByID(gameID); }, [this] { showSeats(); },
+        [this](int) { popTableClosed(); });
+}
+
+void GameInfoPopup::popTableClosed() {
+    popNotice(Tag::TableClosed, translated("Table closed message"),
+              [](PopupSprite&, int) { Routes::getInstance().toTableChoice(); });
 }
 
 void GameInfoPopup::showSeats() {

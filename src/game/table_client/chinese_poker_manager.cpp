@@ -38,6 +38,19 @@ WebRequest ChinesePokerManager::urgentTableRequest(std::string_view action, std:
     return tableRequest(action, std::move(body)).withTimeouts(3, 60);
 }
 
+int ChinesePokerManager::tableResult(const WebAnswer& answer, const WebRequest::BodyReader& read) {
+    if (answer.status == kStatusUnknown) return kTableClosed;
+    return answer.ok && (!read || read(answer.body)) ? kSucceeded : kFailed;
+}
+
+WebRequest::AnswerHandler ChinesePokerManager::announcing(std::string_view event,
+                                                          WebRequest::BodyReader read) {
+    return [this, event = std::string(event), read = std::move(read)](const WebAnswer& answer) {
+        noteAnswer(answer);
+        postResult(event, tableResult(answer, read));
+    };
+}
+
 int ChinesePokerManager::localUserID() {
     return Session::getInstance().player.player_id;
 }

@@ -222,7 +222,8 @@ public:
     double lastActivityTime = 0;
     /// Whether a poll waits for its answer; there is one at a time.
     bool requestInFlight = false;
-    /// Whether the last poll failed.
+    /// Whether the service was last found away: by a failed poll, or by an action that the table screen has
+    /// given up. Polls are then answered at once, and the first answer posts ON_TABLE_REACHED.
     bool lostTouch = false;
     /// Documents about any other table are ignored.
     int requestedGameID = 1;
@@ -245,6 +246,10 @@ private:
     static WebRequest tableRequest(std::string_view action, std::string body = {});
     /// For the requests that the other players are waiting on: it gives up connecting early, to try again.
     static WebRequest urgentTableRequest(std::string_view action, std::string body);
+    /// `kSucceeded` for an answer that is ok and that `read`, if given, accepts; `kTableClosed` or `kFailed`.
+    static int tableResult(const WebAnswer& answer, const WebRequest::BodyReader& read = {});
+    /// Posts the result of a table request, `kTableClosed` included.
+    WebRequest::AnswerHandler announcing(std::string_view event, WebRequest::BodyReader read = {});
     static int localUserID();
 
     std::vector<Seat>& seats() { return game.chinese_poker_player_sessions; }
@@ -274,8 +279,11 @@ private:
     /// Whether the current step of a scored deal has been shown for its length, or the table's clock has
     /// passed its end.
     bool stepIsOver(float idle) const;
-    /// Sets the table's clock going for a state that has just been seen.
-    void startPhaseClock();
+    /// Sets the table's clock going for a state that has just been seen. It keeps to the service's clock
+    /// when the device has not seen the phase begin, or the service has moved its start.
+    void startPhaseClock(bool byService);
+    /// An answer after the service was found away posts ON_TABLE_REACHED.
+    void noteAnswer(const WebAnswer& answer);
     void poll();
     void stepTo(State state);
 

@@ -6,12 +6,12 @@
 namespace sanvoria {
 namespace {
 
-int sitResult(const WebAnswer& answer) {
+/// What a refusal of a seat means, when the table is there.
+int sitRefusal(int status) {
     constexpr int kForbidden = 403;
     constexpr int kConflict = 409;
-    if (answer.ok) return kSucceeded;
-    if (answer.status == kForbidden) return TableEvents::kNotEnoughChips;
-    if (answer.status == kConflict) return TableEvents::kSeatTaken;
+    if (status == kForbidden) return TableEvents::kNotEnoughChips;
+    if (status == kConflict) return TableEvents::kSeatTaken;
     return kFailed;
 }
 
@@ -19,7 +19,8 @@ int sitResult(const WebAnswer& answer) {
 
 void ChinesePokerManager::sitOnline(int position, const Player*) {
     tableRequest("sit", jsonFromPosition(game.id, position)).send([this, position](const WebAnswer& answer) {
-        const int result = sitResult(answer);
+        int result = tableResult(answer);
+        if (result == kFailed) result = sitRefusal(answer.status);
         const bool refused = result == kNotEnoughChips || result == kSeatTaken;
         if (Seat* seat = game.seatAt(position); seat && refused) emptySession(seat);
         postResult(ON_PLAYER_SIT_ONLINE, result);
@@ -35,7 +36,7 @@ void ChinesePokerManager::adjustBalanceTo(int userID, std::int64_t balance) {
 
 void ChinesePokerManager::adjustBalanceToOnline(int, std::int64_t balance) {
     tableRequest("adjust-balance", jsonFromBalance(game.id, balance))
-        .sendAndAnnounce(ON_BALANCE_ADJUSTED_ONLINE);
+        .send(announcing(ON_BALANCE_ADJUSTED_ONLINE));
 }
 
 void ChinesePokerManager::addBet(int userID, std::int64_t amount) {
@@ -61,7 +62,7 @@ void ChinesePokerManager::confirmBet(int userID, std::int64_t bet) {
 }
 
 void ChinesePokerManager::confirmBetOnline(int, std::int64_t bet) {
-    urgentTableRequest("confirm-bet", jsonFromBet(game.id, bet)).sendAndAnnounce(ON_BET_CONFIRMED_ONLINE);
+    urgentTableRequest("confirm-bet", jsonFromBet(game.id, bet)).send(announcing(ON_BET_CONFIRMED_ONLINE));
 }
 
 void ChinesePokerManager::setUpCards(int userID, poker::NaturalType natural, const std::vector<int>& cards) {
@@ -75,7 +76,7 @@ void ChinesePokerManager::setUpCards(int userID, poker::NaturalType natural, con
 
 void ChinesePokerManager::setUpCardsOnline(int, poker::NaturalType natural, const std::vector<int>& cards) {
     urgentTableRequest("set-up-cards", jsonFromCards(game.id, cards, natural))
-        .sendAndAnnounce(ON_CARDS_SET_UP_ONLINE);
+        .send(announcing(ON_CARDS_SET_UP_ONLINE));
 }
 
 }  // namespace sanvoria

@@ -41,7 +41,10 @@ void ChinesePokerManager::sendMessage(const std::string& text) {
         guestMessage = text;
         engine::EventBus::getInstance().post(ON_GUEST_MESSAGE_RECEIVED);
     }
-    tableRequest("send-message", jsonFromMessage(game.id, text)).send();
+    // The line is shown already; only a table that has closed is worth a word.
+    tableRequest("send-message", jsonFromMessage(game.id, text)).send([](const WebAnswer& answer) {
+        if (tableResult(answer) == kTableClosed) engine::EventBus::getInstance().post(ON_TABLE_CLOSED);
+    });
 }
 
 void ChinesePokerManager::updateMessages() {

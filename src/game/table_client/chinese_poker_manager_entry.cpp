@@ -77,9 +77,8 @@ bool ChinesePokerManager::parseGameID(std::string_view text) {
 void ChinesePokerManager::enter(int gameID) {
     requestedGameID = gameID;
     tableRequest("enter", jsonFromGameID(gameID)).send([this, gameID](const WebAnswer& answer) {
-        int result = answer.status == kStatusUnknown ? kTableClosed : kFailed;
-        if (answer.ok && parseGame(answer.body)) {
-            result = kSucceeded;
+        const int result = tableResult(answer, [this](const std::string& body) { return parseGame(body); });
+        if (result == kSucceeded) {
             PaymentManager::getInstance().subscribeChannel(pushChannelOf(game));
             enteredGameIDs.push_back(gameID);
         }
@@ -97,10 +96,10 @@ void ChinesePokerManager::quit() {
 }
 
 void ChinesePokerManager::getTime() {
-    // The table was entered before its clock could be read.
+    // The table was entered before its clock could be read, and its phase began out of the device's sight.
     tableRequest("get-time").sendAndAnnounce(ON_TIME_RECEIVED, [this](const std::string& body) {
         if (!parseTime(body)) return false;
-        startPhaseClock();
+        startPhaseClock(/*byService=*/true);
         return true;
     });
 }

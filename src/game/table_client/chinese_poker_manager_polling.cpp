@@ -33,7 +33,7 @@ void ChinesePokerManager::getGameByID(int gameID) {
     requestedGameID = gameID;
     game = {};
     tableRequest("get-game", jsonFromNeedRun(gameID, false))
-        .sendAndAnnounce(ON_GAME_RECEIVED, [this](const std::string& body) { return parseGame(body); });
+        .send(announcing(ON_GAME_RECEIVED, [this](const std::string& body) { return parseGame(body); }));
 }
 
 void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify, double sentAt) {
@@ -46,19 +46,27 @@ void ChinesePokerManager::onPollAnswer(const WebAnswer& answer, bool notify, dou
         if (std::exchange(lostTouch, true)) lastActivityTime = std::max(lastActivityTime, sentAt);
         return events.post(NETWORK_ERROR);
     }
-    if (std::exchange(lostTouch, false)) events.post(ON_TABLE_REACHED);
+    noteAnswer(answer);
     const int formerDeal = game.game_index;
+    const std::int64_t formerStart = game.state_changed_at;
+    const bool isFirstSight = lastAnnouncedState == State::UNDEFINED;
     if (!parseGame(answer.body)) return;
 
     // After time in the background, the same state may be that of another deal, or be nearly over.
     const bool isNewPhase = game.state != lastAnnouncedState || game.game_index != formerDeal;
-    if (isNewPhase) startPhaseClock();
-    sendNotificationIfNeeded(notify || isNewPhase);
+    // A service that starts again gives the phase back the time that it had left, and moves its start.
+    const bool isResumed = !isNewPhase && game.state_changed_at != formerStart;
+    if (isNewPhase || isResumed) startPhaseClock(/*byService=*/isFirstSight || isResumed);
+    sendNotificationIfNeeded(notify || isNewPhase || isResumed);
 }
 
-void ChinesePokerManager::startPhaseClock() {
-    const int lag = secondsIntoPhase().value_or(0);
-    stateSeenTime = base::now() - (lag > kLongestLag ? lag : 0);
+void ChinesePokerManager::noteAnswer(const WebAnswer& answer) {
+    if (answer.ok && std::exchange(lostTouch, false)) engine::EventBus::getInstance().post(ON_TABLE_REACHED);
+}
+
+void ChinesePokerManager::startPhaseClock(bool byService) {
+    const int lag = std::max(secondsIntoPhase().value_or(0), 0);
+    stateSeenTime = base::now() - (byService || lag > kLongestLag ? lag : 0);
 }
 
 }  // namespace sanvoria

@@ -19,6 +19,9 @@ constexpr float kShuffleTime = 0.5f;
 constexpr float kStepTime = 2;
 constexpr float kBankerRowsTime = 5;
 constexpr int kWatcherTimeout = 6;
+/// A watcher of a table where nobody plays asks now and then, well within the two minutes for which the
+/// service keeps such a table for those who look at it.
+constexpr float kWatcherPollInterval = 30;
 
 float secondsBetween(double a, double b) {
     return static_cast<float>(std::abs(a - b));
@@ -75,7 +78,7 @@ void ChinesePokerManager::onStart(float) {
 }
 
 void ChinesePokerManager::onWaitPlayer(float idle) {
-    if (idle > kPollInterval && userIsOnTable()) poll();
+    if (idle > (userIsOnTable() ? kPollInterval : kWatcherPollInterval)) poll();
 }
 
 void ChinesePokerManager::onWaitOtherPlayers(float idle) {
@@ -150,7 +153,12 @@ void ChinesePokerManager::follow(float idle, const TimedPhase& phase) {
     if (secondsInState <= phase.quietFor) return;
 
     const Seat* own = playerSession();
-    if (own && own->state != phase.done) return;
+    if (own && own->state != phase.done) {
+        if (secondsInState > phase.checkFrom) poll();
+        return;
+    }
+    // A held long-poll would keep the news that the service is back until the table changes.
+    if (lostTouch) return poll();
 
     const bool seated = own != nullptr;
     getUpdatedGame(game.state, State::UNDEFINED, phase.showsChanges ? game.updatedAtText : "",

@@ -22,7 +22,8 @@ struct TableEvents {
     static constexpr std::string_view ON_MESSAGES_UPDATED_SUCCESS = "ON_MESSAGES_UPDATED_SUCCESS";
     static constexpr std::string_view ON_MESSAGES_UPDATED_NETWORK_ERROR = "ON_MESSAGES_UPDATED_NETWORK_ERROR";
 
-    // Results of requests: `kSucceeded` or `kFailed`, unless more is said.
+    // Results of requests: `kSucceeded` or `kFailed`, unless more is said. Those of the table's own requests
+    // may also be `kTableClosed`, when the service knows no table by that id: it has closed, for good.
 
     static constexpr std::string_view ON_GAME_RECEIVED = "ON_GAME_RECEIVED";
     static constexpr std::string_view ON_TIME_RECEIVED = "ON_TIME_RECEIVED";
@@ -33,9 +34,9 @@ struct TableEvents {
     static constexpr std::string_view ON_AMOUNT_SETTLED_ONLINE = "ON_AMOUNT_SETTLED_ONLINE";
     static constexpr std::string_view ON_PLAYER_QUIT_ONLINE = "ON_PLAYER_QUIT_ONLINE";
 
-    /// May also be `kTableClosed`, when the service knows no table by that id.
     static constexpr std::string_view ON_GAME_ENTERED = "ON_GAME_ENTERED";
-    static constexpr int kTableClosed = 2;
+    /// Apart from every other result.
+    static constexpr int kTableClosed = 4;
 
     /// May also be `kNoTableAvailable`. `Event::word(1)` is the id of the table that was found last.
     static constexpr std::string_view ON_GAME_ID_RECEIVED = "ON_GAME_ID_RECEIVED";

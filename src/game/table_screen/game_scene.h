@@ -154,6 +154,9 @@ private:
 
     // The user's actions (game_scene_actions.cpp).
 
+    /// A request about this table, with three attempts. Without a step for refusals, it says that the table
+    /// has closed.
+    void requestAtTable(std::string_view event, RetriedRequest::Steps steps);
     void onPlayerButton(int screenSeat, int button);
     void sit(int position);
     void onPlayerSit();

@@ -34,20 +34,28 @@ void GameScene::onPlayerSit() {
     updatePlayers();
 }
 
+void GameScene::requestAtTable(std::string_view event, RetriedRequest::Steps steps) {
+    // Apart from a seat's, the only refusal is that the table has closed, which it does for good: nothing is
+    // tried again.
+    if (!steps.refused) steps.refused = [this](int) { popTableClosed(); };
+    request(event, steps);
+}
+
 void GameScene::performSitOnline(int position) {
-    request(ChinesePokerManager::ON_PLAYER_SIT_ONLINE,
-            {.send = [this, position] { client_.sitOnline(position, &user_); },
-             .refused =
-                 [this, position](int reason) {
-                     undoSit(position);
-                     reason == ChinesePokerManager::kNotEnoughChips ? popNotEnoughBalance()
-                                                                    : popPositionOccupied();
-                 },
-             .failed =
-                 [this, position] {
-                     undoSit(position);
-                     popNetworkProblem();
-                 }});
+    requestAtTable(ChinesePokerManager::ON_PLAYER_SIT_ONLINE,
+                   {.send = [this, position] { client_.sitOnline(position, &user_); },
+                    .refused =
+                        [this, position](int reason) {
+                            undoSit(position);
+                            if (reason == ChinesePokerManager::kTableClosed) return popTableClosed();
+                            reason == ChinesePokerManager::kNotEnoughChips ? popNotEnoughBalance()
+                                                                           : popPositionOccupied();
+                        },
+                    .failed =
+                        [this, position] {
+                            undoSit(position);
+                            popNetworkProblem();
+                        }});
 }
 
 void GameScene::undoSit(int position) {
@@ -105,13 +113,13 @@ void GameScene::confirmBet(std::int64_t bet) {
 }
 
 void GameScene::performConfirmBet(int userID, std::int64_t bet) {
-    request(ChinesePokerManager::ON_BET_CONFIRMED_ONLINE,
-            {.send = [this, userID, bet] { client_.confirmBetOnline(userID, bet); },
-             .failed =
-                 [this] {
-                     undoBet();
-                     popNetworkProblem();
-                 }});
+    requestAtTable(ChinesePokerManager::ON_BET_CONFIRMED_ONLINE,
+                   {.send = [this, userID, bet] { client_.confirmBetOnline(userID, bet); },
+                    .failed =
+                        [this] {
+                            undoBet();
+                            popNetworkProblem();
+                        }});
 }
 
 void GameScene::undoBet() {
@@ -153,14 +161,14 @@ void GameScene::adjustBalanceTo(std::int64_t balance) {
 }
 
 void GameScene::performAdjustBalanceTo(int userID, std::int64_t oldBalance, std::int64_t newBalance) {
-    request(ChinesePokerManager::ON_BALANCE_ADJUSTED_ONLINE,
-            {.send = [this, userID, newBalance] { client_.adjustBalanceToOnline(userID, newBalance); },
-             .failed =
-                 [this, oldBalance] {
-                     // This takes the buy-in back too, or the total win would be wrong.
-                     adjustBalanceTo(oldBalance);
-                     popNetworkProblem();
-                 }});
+    requestAtTable(ChinesePokerManager::ON_BALANCE_ADJUSTED_ONLINE,
+                   {.send = [this, userID, newBalance] { client_.adjustBalanceToOnline(userID, newBalance); },
+                    .failed =
+                        [this, oldBalance] {
+                            // This takes the buy-in back too, or the total win would be wrong.
+                            adjustBalanceTo(oldBalance);
+                            popNetworkProblem();
+                        }});
 }
 
 // Arranging.
@@ -180,9 +188,10 @@ void GameScene::onSetUpCardButton(SetUpCardSprite& layer) {
 }
 
 void GameScene::performSetUpCards(int userID, poker::NaturalType natural, const poker::CardList& cards) {
-    request(ChinesePokerManager::ON_CARDS_SET_UP_ONLINE,
-            {.send = [this, userID, natural, cards] { client_.setUpCardsOnline(userID, natural, cards); },
-             .failed = [this] { popNetworkProblem(); }});
+    requestAtTable(
+        ChinesePokerManager::ON_CARDS_SET_UP_ONLINE,
+        {.send = [this, userID, natural, cards] { client_.setUpCardsOnline(userID, natural, cards); },
+         .failed = [this] { popNetworkProblem(); }});
 }
 
 }  // namespace sanvoria

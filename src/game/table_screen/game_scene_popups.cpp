@@ -24,6 +24,8 @@ void GameScene::setUpAlert(const std::string& text) {
 }
 
 void GameScene::popNetworkProblem() {
+    // It goes with the service's next answer.
+    client_.lostTouch = true;
     popNotice(Tag::NetworkProblem, translated("Network problem message"));
 }
 

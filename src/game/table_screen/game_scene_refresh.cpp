@@ -205,13 +205,15 @@ void GameScene::catchUpCountdown() {
 }
 
 void GameScene::catchUp(ProgressSprite& countdown) const {
-    // The user's own countdowns began with the phase, on the table's clock.
-    if (client_.playerSession())
-        return countdown.setProgress(std::max(countdown.elapsed, client_.phaseAge()));
+    // The user's own countdowns began with the phase, on the table's clock, which may also be set back when
+    // the service gives the phase back its time.
+    if (client_.playerSession()) return countdown.setProgress(client_.phaseAge());
     const auto left = secondsLeftInPhase();
     if (!left) return;
     const float lag = countdown.secondsLeft() - static_cast<float>(*left);
-    if (lag > ChinesePokerManager::kLongestLag) countdown.setProgress(countdown.elapsed + lag);
+    if (std::abs(lag) <= ChinesePokerManager::kLongestLag) return;
+    if (countdown.elapsed + lag >= 0) return countdown.setProgress(countdown.elapsed + lag);
+    countdown.setTarget(*left);
 }
 
 void GameScene::showBanner() {

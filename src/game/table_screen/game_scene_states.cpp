@@ -27,18 +27,20 @@ void GameScene::onGameUpdated() {
 
     switch (game_.state) {
         case State::START:
-        case State::WAIT_OTHER_PLAYERS: return updateScreen();
-        case State::WAIT_PLAYER: return onWaitPlayer();
-        case State::SHUFFLE: return onShuffle();
-        case State::WAIT_BET: return onWaitBet();
-        case State::SET_UP_CARD: return onSetUpCard();
-        case State::CLOSE_BANKER: return onCloseBanker();
-        case State::OPEN_BANKER: return onOpenBanker();
-        case State::OPEN_PLAYER: return onOpenPlayer();
-        case State::SHOW_RESULT: return onShowResult();
-        case State::SETTLE_AMOUNT: return onSettleAmount();
-        default: return;  // The other states leave the table as it is.
+        case State::WAIT_OTHER_PLAYERS: updateScreen(); break;
+        case State::WAIT_PLAYER: onWaitPlayer(); break;
+        case State::SHUFFLE: onShuffle(); break;
+        case State::WAIT_BET: onWaitBet(); break;
+        case State::SET_UP_CARD: onSetUpCard(); break;
+        case State::CLOSE_BANKER: onCloseBanker(); break;
+        case State::OPEN_BANKER: onOpenBanker(); break;
+        case State::OPEN_PLAYER: onOpenPlayer(); break;
+        case State::SHOW_RESULT: onShowResult(); break;
+        case State::SETTLE_AMOUNT: onSettleAmount(); break;
+        default: break;  // The other states leave the table as it is.
     }
+    // A countdown that has just been set up shows the table's time from its first frame.
+    catchUpCountdown();
 }
 
 void GameScene::clearDeal() {
@@ -53,6 +55,9 @@ void GameScene::clearDeal() {
 void GameScene::endBetting() {
     removeChipMenu();
     closeBuyIn();
+    // A word about the bet would be out of place once the betting is over, behind the cards or in a later
+    // deal.
+    removeLayer(Tag::Alert);
 }
 
 void GameScene::onWaitPlayer() {

@@ -8,14 +8,23 @@ void Popup::report(int button) {
     if (callback_ && !closing_) callback_(button);
 }
 
-void Popup::fetch(std::string_view event, std::function<void()> send, std::function<void()> show) {
+void Popup::fetch(std::string_view event, std::function<void()> send, std::function<void()> show,
+                  std::function<void(int result)> refused) {
     showSpinner();
+    std::function<void(int)> refusal;
+    if (refused) {
+        refusal = [this, refused = std::move(refused)](int result) {
+            hideSpinner();
+            refused(result);
+        };
+    }
     request(event, {.send = std::move(send),
                     .done =
                         [this, show = std::move(show)] {
                             hideSpinner();
                             show();
                         },
+                    .refused = std::move(refusal),
                     .failed = [this] { hideSpinner(); }});
 }
 

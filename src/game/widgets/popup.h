@@ -43,8 +43,10 @@ protected:
     /// Tells the owner of a press, unless the popup is already closing.
     void report(int button = kNoTag);
 
-    /// Fetches something to show, behind the spinner. After three failures it gives up without a word.
-    void fetch(std::string_view event, std::function<void()> send, std::function<void()> show);
+    /// Fetches something to show, behind the spinner. After three failures it gives up without a word; a
+    /// refusal goes to `refused`, when given, at once.
+    void fetch(std::string_view event, std::function<void()> send, std::function<void()> show,
+               std::function<void(int result)> refused = {});
 
     void addFrame();
     /// The picture is named without its language prefix.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/routes.h"
+#include "game/core/translation.h"
+#include "game/frontend/select_table_scene.h"
 #include "game/popups/game_info_popup.h"
 #include "game/popups/game_sprite.h"
 #include "rules/table_scheme.h"
@@ -103,6 +105,16 @@ TEST_F(RunningGames, TheInfoGivesUpAfterThreeFailuresOrWhenItIsClosed) {
     game.run(0.6);
     peer.fail("get-game");
     EXPECT_EQ(peer.heldCount(), 0);
+}
+
+TEST_F(RunningGames, TheInfoOfATableThatHasClosedSaysSoAndGoesBackToTheTableChoice) {
+    openInfo();
+    peer.answer("get-game", R"({"error": "no such table"})", 404);
+    game.waitForText(translated("Table closed message"));
+    EXPECT_EQ(peer.count("get-game"), 1U);
+    game.tap("back");
+    game.waitFor<SelectTableScene>();
+    EXPECT_FALSE(game.find<GamesPopup>());
 }
 
 TEST_F(RunningGames, AnInfoThatArrivesAfterItsPopupHasClosedLeavesNoTableBehind) {

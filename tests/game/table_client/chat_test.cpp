@@ -16,6 +16,11 @@ TEST_F(Chat, TheUsersLineShowsAtOnceAndItsAnswerIsIgnored) {
     peer.fail();
     EXPECT_EQ(seat(1).chatBubble, "Hi");
     EXPECT_EQ(log.take(), (PostedEvents{ON_GUEST_MESSAGE_RECEIVED, ON_MESSAGE_SENT}));
+
+    // Only that the table has closed is heard of.
+    client.sendMessage("Anyone?");
+    peer.answer("send-message", R"({"error":"no such table"})", 404);
+    EXPECT_EQ(log.take(), (PostedEvents{ON_MESSAGE_SENT, ON_TABLE_CLOSED}));
 }
 
 TEST_F(Chat, TheHistoryIsReadInOrderOrLeftEmpty) {

@@ -60,11 +60,11 @@ TEST_F(Timeline, AsksByTheAgeOfTheStateAndTheUsersProgress) {
         {State::WAIT_BET, watching, kBettingPhase.quietFor, "", "get"},
         {State::WAIT_BET, watching, kBettingPhase.overAfter, "get", "get-game"},
         {State::WAIT_BET, Seat::State::BET_CONFIRMED, kBettingPhase.quietFor, "", "get"},
-        {State::WAIT_BET, Seat::State::NO_ACTION, kBettingPhase.overAfter, "", "get-game"},
+        {State::WAIT_BET, Seat::State::NO_ACTION, kBettingPhase.checkFrom, "", "get-game"},
         {State::SET_UP_CARD, watching, kArrangingPhase.quietFor, "", "get"},
         {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, kArrangingPhase.quietFor, "", "get"},
         {State::SET_UP_CARD, Seat::State::CARDS_SET_UP, kArrangingPhase.overAfter, "get", "get-game"},
-        {State::SET_UP_CARD, Seat::State::BET_CONFIRMED, kArrangingPhase.overAfter, "", "get-game"},
+        {State::SET_UP_CARD, Seat::State::BET_CONFIRMED, kArrangingPhase.checkFrom, "", "get-game"},
     };
     for (const auto& [state, progress, threshold, until, after] : rows) {
         SCOPED_TRACE(ChinesePokerGame::stateNameFromState(state) + " at " + std::to_string(threshold));
@@ -73,6 +73,19 @@ TEST_F(Timeline, AsksByTheAgeOfTheStateAndTheUsersProgress) {
         EXPECT_EQ(frame(state, 3, threshold), until);
         EXPECT_EQ(frame(state, 3, threshold + kJustOver), after);
     }
+}
+
+TEST_F(Timeline, AfterAFailureAskSoThatTheAnswerComesAtOnceAndAWatcherKeepsAnEmptyTable) {
+    client.lostTouch = true;
+    EXPECT_EQ(frame(State::WAIT_BET, 3, kBettingPhase.quietFor + kJustOver), "get-game");
+    EXPECT_EQ(frame(State::SET_UP_CARD, 3, kArrangingPhase.quietFor + kJustOver), "get-game");
+    seat(2) = takenSeat(kUser);
+    EXPECT_EQ(frame(State::WAIT_BET, 3, kBettingPhase.quietFor + kJustOver), "") << "he has yet to bet";
+
+    client.lostTouch = false;
+    seat(2) = {};
+    EXPECT_EQ(frame(State::WAIT_PLAYER, 30, 100), "");
+    EXPECT_EQ(frame(State::WAIT_PLAYER, 30 + kJustOver, 100), "get-game");
 }
 
 TEST_F(Timeline, AScoredDealGoesOnByTheTablesClockAfterATimeAway) {
@@ -160,6 +173,23 @@ TEST_F(Polling, AnAnswerWithoutNewsDelaysOnlyThePlainPoll) {
     peer.answer("get-game", news(State::WAIT_BET));
     EXPECT_EQ(client.stateSeenTime, seen);
     EXPECT_THAT(log.take(), IsEmpty());
+}
+
+TEST_F(Polling, APhaseThatTheServiceTakesUpAgainKeepsToTheServicesClock) {
+    client.lastAnnouncedState = State::SHUFFLE;  // He has followed the table.
+    remote.state_changed_at = static_cast<std::int64_t>(base::now()) - 3;
+    client.getGame(true, false);
+    peer.answer("get-game", news(State::WAIT_BET));
+    EXPECT_EQ(client.stateSeenTime, base::now()) << "a phase seen in time starts when it is seen";
+    log.take();
+
+    // Stopped after 3 s for 20 s, the service gives the phase back the time that it had left.
+    runAfter(20);
+    remote.state_changed_at = static_cast<std::int64_t>(base::now()) - 3;
+    client.getGame(true, false);
+    peer.answer("get-game", news(State::WAIT_BET));
+    EXPECT_EQ(client.stateSeenTime, base::now() - 3);
+    EXPECT_EQ(log.take(), PostedEvents{ON_GAME_UPDATED});
 }
 
 TEST_F(Polling, FetchingByIdReplacesTheTableQuietly) {

@@ -19,7 +19,7 @@ ProgressSprite::ProgressSprite() {
 
 void ProgressSprite::setTarget(int seconds) {
     target = seconds;
-    elapsed = 0;
+    setProgress(0);
     numberLabel_->setText(std::to_string(seconds));
 }
 
@@ -31,7 +31,19 @@ void ProgressSprite::update(float seconds) {
         numberLabel_->setText(std::to_string(std::llround(std::ceil(secondsLeft()))));
     }
     // Last, since the strike may take the countdown away.
-    if (strike_ && secondsLeft() <= 0) std::exchange(strike_, nullptr)();
+    if (strike_ && !hasStruck_ && secondsLeft() <= 0) {
+        hasStruck_ = true;
+        const std::function<void()> strike = strike_;
+        strike();
+    }
+}
+
+void ProgressSprite::setProgress(float seconds) {
+    // Not for the part of a frame by which an owner that keeps the countdown to his own clock may set it
+    // back, in the frame of the strike.
+    constexpr float kGivenBack = 1;
+    elapsed = seconds;
+    if (secondsLeft() >= kGivenBack) hasStruck_ = false;
 }
 
 }  // namespace sanvoria

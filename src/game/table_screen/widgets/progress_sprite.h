@@ -16,10 +16,11 @@ public:
 
     /// Starts counting down from that many seconds.
     void setTarget(int seconds);
-    /// Counts on as if that many had passed.
-    void setProgress(float seconds) { elapsed = seconds; }
+    /// Counts on as if that many had passed. A second or more given back after the strike lets it strike
+    /// again.
+    void setProgress(float seconds);
     float secondsLeft() const { return static_cast<float>(target) - elapsed; }
-    /// Runs once, in the first frame that has no time left. It goes with the countdown.
+    /// Runs in the first frame that has no time left. It goes with the countdown.
     void whenRunOut(std::function<void()> strike) { strike_ = std::move(strike); }
 
     float elapsed = 0;
@@ -29,6 +30,7 @@ private:
     void update(float seconds);
 
     std::function<void()> strike_;
+    bool hasStruck_ = false;
     engine::RadialTimer* ring_;
     engine::Label* numberLabel_;
 };

@@ -22,5 +22,23 @@ TEST_F(Countdown, RoundsTheSecondsUpAndStopsAtZeroEvenAfterALongFrame) {
     EXPECT_EQ(game.find<engine::RadialTimer>()->percent(), 100);
 }
 
+TEST_F(Countdown, StrikesWhenItRunsOutAndAgainOnlyAfterASecondOrMoreIsGivenBack) {
+    auto& countdown = show<ProgressSprite>();
+    int strikes = 0;
+    countdown.whenRunOut([&] { ++strikes; });
+    countdown.setTarget(3);
+    game.run(4);
+    EXPECT_EQ(strikes, 1);
+
+    countdown.setProgress(2.5F);
+    game.run(1);
+    EXPECT_EQ(strikes, 1) << "half a second is a frame's jitter";
+    countdown.setProgress(1);
+    game.run(1);
+    EXPECT_EQ(strikes, 1);
+    game.run(1.5);
+    EXPECT_EQ(strikes, 2);
+}
+
 }  // namespace
 }  // namespace sanvoria
