@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -29,7 +31,10 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// 250 actions a second, whatever the crowd; 400 real people take about 30, and 2,000 about 150.
-constexpr std::chrono::milliseconds kActionInterval{4};
+constexpr std::chrono::microseconds kActionInterval{4000};
+/// Each action as soon as its table allows it.
+constexpr std::chrono::microseconds kFlatOut{0};
+constexpr std::chrono::milliseconds kMostBehind{100};
 constexpr std::size_t kEnteringTogether = 50;
 /// Each player holds a long-poll and now and then acts beside it, each over a connection of its own.
 constexpr long kConnectionsPerPlayer = 2;
@@ -65,6 +70,8 @@ public:
         close(stop_);
         waitpid(process_, nullptr, 0);
     }
+
+    pid_t id() const { return process_; }
 
     std::size_t residentBytes() const {
         std::size_t pages = 0;
@@ -130,8 +137,12 @@ std::vector<Account> signUp(const std::string& dataFolder, std::size_t count) {
 /// Full tables of players over real HTTPS, each of whom holds a long-poll at all times.
 class Crowd {
 public:
-    Crowd(const ServerProcess& server, const std::vector<Account>& accounts)
-        : timedActions_(2 * 3 * accounts.size()) {
+    /// Times the actions of that many deals, after those of `untimedDeals`, whose actions also open the
+    /// players' second connections.
+    Crowd(const ServerProcess& server, const std::vector<Account>& accounts, std::size_t timedDeals = 2,
+          std::size_t untimedDeals = 0)
+        : timedActions_(timedDeals * kActionsPerDeal * accounts.size()),
+          untimedActions_(untimedDeals * kActionsPerDeal * accounts.size()) {
         for (std::size_t i = 0; i < accounts.size(); ++i) {
             Player& player =
                 players_.emplace_back(Player{{server.address, server.certificatePath,
@@ -156,18 +167,31 @@ public:
 
     /// Gives the time that each action took to be answered, counting from when everybody has got a seat, soon
     /// after which `whenSeated` runs.
-    std::vector<double> play(std::function<void()> whenSeated) {
+    std::vector<double> play(std::function<void()> whenSeated,
+                             std::chrono::microseconds interval = kActionInterval) {
         auto& mainThread = engine::MainThread::getInstance();
         for (auto due = Clock::now(); latencies_.size() < timedActions_ && !failed;) {
-            if (whenSeated && seated_.size() == players_.size()) std::exchange(whenSeated, nullptr)();
-            if (Clock::now() >= due) {
-                due += kActionInterval;
+            if (whenSeated && seated_.size() == players_.size()) {
+                std::exchange(whenSeated, nullptr)();
+                seatedAt_ = Clock::now();
+            }
+            // A pace that the tables cannot keep up with is not made up for later.
+            due = std::max(due, Clock::now() - kMostBehind);
+            while (!turns_.empty() && Clock::now() >= due) {
+                due += interval;
                 actNext();
             }
-            mainThread.waitForTask(std::max(0.0, std::chrono::duration<double>(due - Clock::now()).count()));
+            const auto wait = interval == kFlatOut ? std::chrono::milliseconds(1) : due - Clock::now();
+            mainThread.waitForTask(std::max(0.0, std::chrono::duration<double>(wait).count()));
             mainThread.runPending();
         }
         return latencies_;
+    }
+
+    /// Of those timed.
+    double actionsPerSecond() const {
+        return static_cast<double>(latencies_.size()) /
+               std::chrono::duration<double>(Clock::now() - seatedAt_).count();
     }
 
     std::size_t seated() const { return seated_.size(); }
@@ -175,6 +199,8 @@ public:
     bool failed = false;
 
 private:
+    static constexpr std::size_t kActionsPerDeal = 3;
+
     struct Player {
         JsonObject about(JsonObject body = {}) const { return body.add("game_id", table); }
 
@@ -208,39 +234,137 @@ private:
         player->caller.send("chinese-poker-games/" + turn.action, player->about(turn.body),
                             [this, sent = Clock::now()](const Answer& answer) {
                                 failed |= answer.status != 200;
-                                if (seated_.size() == players_.size())
-                                    latencies_.push_back(Milliseconds(Clock::now() - sent).count());
+                                if (seated_.size() < players_.size()) return;
+                                if (untimedActions_ > 0) {
+                                    --untimedActions_;
+                                    if (untimedActions_ == 0) seatedAt_ = Clock::now();
+                                    return;
+                                }
+                                latencies_.push_back(Milliseconds(Clock::now() - sent).count());
                             });
     }
 
     std::size_t timedActions_;
+    std::size_t untimedActions_;
     std::size_t answers_ = 0;  ///< To polls.
     std::deque<Player> players_;
     std::deque<std::pair<Player*, support::Turn>> turns_;
     std::set<const Player*> seated_;
+    Clock::time_point seatedAt_;
     std::vector<double> latencies_;
+};
+
+/// How often the service's thread that answers the requests is found waiting for the disk: asleep in a
+/// flush, or in the uninterruptible sleep of a read or write that the disk holds up. Looked at every
+/// millisecond, on a thread of its own.
+class DiskWaits {
+public:
+    explicit DiskWaits(pid_t process) : task_(taskNamed(process, "requests")) {
+        if (task_.empty()) return;
+        thread_ = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                look();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+
+    /// Stops looking.
+    void stop() {
+        if (!thread_.joinable()) return;
+        thread_.request_stop();
+        thread_.join();
+    }
+
+    /// Of the looks: in a flush or held up by the disk otherwise.
+    double percent() const { return share(waits_); }
+    /// Of the looks: in a flush.
+    double flushPercent() const { return share(flushes_); }
+    /// Of the looks: at work, or ready to be.
+    double runningPercent() const { return share(runs_); }
+
+private:
+    static std::string taskNamed(pid_t process, const std::string& name) {
+        const std::string tasks = "/proc/" + std::to_string(process) + "/task/";
+        for (int tries = 0; tries < 100; ++tries) {
+            for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+                std::string comm;
+                std::getline(std::ifstream(task.path() / "comm"), comm);
+                if (comm == name) return task.path().string();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return {};
+    }
+
+    void look() {
+        constexpr long kFsync = 74;
+        constexpr long kFdatasync = 75;
+        std::string stat;
+        std::getline(std::ifstream(task_ + "/stat"), stat);
+        if (stat.empty()) return;
+        const char state = stat[stat.rfind(')') + 2];
+        long call = -1;
+        std::ifstream(task_ + "/syscall") >> call;
+        const bool isFlushing = call == kFsync || call == kFdatasync;
+        ++looks_;
+        flushes_ += isFlushing;
+        waits_ += isFlushing || state == 'D';
+        runs_ += state == 'R';
+    }
+
+    double share(std::size_t looks) const {
+        return looks_ ? 100.0 * static_cast<double>(looks) / static_cast<double>(looks_) : -1;
+    }
+
+    std::string task_;
+    std::size_t looks_ = 0;
+    std::size_t waits_ = 0;
+    std::size_t flushes_ = 0;
+    std::size_t runs_ = 0;
+    std::jthread thread_;
 };
 
 /// Players held, the time that an action takes to be answered, the memory that the service takes for each
 /// player who holds a long-poll, and how busy it is meanwhile: the crowd runs on one thread of this process,
 /// which the service's share tells apart from the service itself.
-void ServeTables(benchmark::State& state) {
+void playTables(benchmark::State& state, std::chrono::microseconds interval, std::size_t timedDeals = 2,
+                std::size_t untimedDeals = 0) {
     base::Diagnostics::setEnabled(false);
     raiseOpenFileLimit();
     const base::TemporaryFolder folder;
     const auto accounts = signUp(folder.path(), static_cast<std::size_t>(state.range(0)));
     const ServerProcess server(folder.path(), accounts.size());
     const std::size_t empty = server.residentBytes();
-    Crowd crowd(server, accounts);
+    Crowd crowd(server, accounts, timedDeals, untimedDeals);
 
     std::vector<double> latencies;
     std::size_t held = 0;
+    std::optional<DiskWaits> diskWaits;
     const double busyBefore = server.busySeconds();
     const auto start = Clock::now();
-    for (auto _ : state) latencies = crowd.play([&] { held = server.residentBytes(); });
+    for (auto _ : state) {
+        latencies = crowd.play(
+            [&] {
+                held = server.residentBytes();
+                diskWaits.emplace(server.id());
+            },
+            interval);
+    }
     const double playSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.counters["service_busy_percent"] = 100 * (server.busySeconds() - busyBefore) / playSeconds;
     state.counters["players_held"] = static_cast<double>(crowd.seated());
+    state.counters["actions_per_s"] = crowd.actionsPerSecond();
+    // Grows for as long as its checkpoints cannot catch up with the writes.
+    std::error_code noJournal;
+    const auto journalBytes = std::filesystem::file_size(folder.path() + "service.db-wal", noJournal);
+    state.counters["journal_mb"] = noJournal ? 0 : static_cast<double>(journalBytes) / (1 << 20);
+    if (diskWaits) {
+        diskWaits->stop();
+        state.counters["disk_wait_percent"] = diskWaits->percent();
+        state.counters["flush_wait_percent"] = diskWaits->flushPercent();
+        state.counters["request_thread_busy_percent"] = diskWaits->runningPercent();
+    }
     base::destroyInstances();
     if (crowd.failed || latencies.empty()) return state.SkipWithError("a request was not answered with 200");
 
@@ -250,11 +374,44 @@ void ServeTables(benchmark::State& state) {
     state.counters["kb_per_held_poll"] =
         static_cast<double>(held - empty) / 1024 / static_cast<double>(accounts.size());
 }
+
+void ServeTables(benchmark::State& state) {
+    playTables(state, kActionInterval);
+}
 BENCHMARK(ServeTables)
     ->ArgName("players")
     ->Arg(400)
     ->Arg(1000)
     ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+/// Everybody acts as soon as his table lets him: where the service cannot keep up, `actions_per_s` is the
+/// most that it serves, the knee beyond which the answers only wait longer. `flush_wait_percent` is how often
+/// the thread that answers the requests is found in a flush to the disk, `disk_wait_percent` how often held
+/// up by the disk at all, and `journal_mb` how far the journal has grown before its checkpoints caught up.
+/// Targets: no flush on that thread, a p99 under 20 ms at 1,000 players, and more than 3,500 actions a
+/// second.
+void ServeTablesFlatOut(benchmark::State& state) {
+    playTables(state, kFlatOut, 8, 2);
+}
+BENCHMARK(ServeTablesFlatOut)
+    ->ArgName("players")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+/// 2,000 players at a steady rate of actions, which their tables allow: where the answers begin to wait is
+/// the knee. Flat out, the tables move in step, and their bursts, not the rate, set the wait.
+void ServeTablesAtRate(benchmark::State& state) {
+    playTables(state, std::chrono::microseconds(1'000'000 / state.range(1)), 8, 2);
+}
+BENCHMARK(ServeTablesAtRate)
+    ->ArgNames({"players", "actions_per_s"})
+    ->Args({2000, 2000})
+    ->Args({2000, 3000})
+    ->Args({2000, 3500})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

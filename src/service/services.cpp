@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -9,6 +10,7 @@
 #include "service/api/friends_api.h"
 #include "service/api/leaderboard_api.h"
 #include "service/api/table_api.h"
+#include "service/storage/checkpoints.h"
 #include "service/storage/schema.h"
 
 namespace service {
@@ -16,6 +18,7 @@ namespace service {
 struct Services::Parts {
     Parts(const std::string& dataFolder, Dealer& dealer, Offload offload, HashCost hashCost)
         : database(openDatabase(dataFolder)),
+          checkpoints(database.path()),
           room(database, accounts, dealer),
           coupons(database, dataFolder),
           accountApi(accounts, room, presence, hashCost, std::move(offload)) {
@@ -31,7 +34,64 @@ struct Services::Parts {
         return user;
     }
 
+    /// Runs `work` in one transaction. When that fails, calls `failed` within the failure's handling, and
+    /// takes what `work` changed in memory up again from the database.
+    template <class Work, class Failed>
+    void keepOrUndo(Work work, Failed failed) {
+        try {
+            if (!isInStep()) throw StorageFailure("memory is not yet in step with the database");
+            const std::int64_t changesBefore = database.changesMade();
+            database.transaction(work);
+            room.committed();
+            if (database.changesMade() > changesBefore) noteWritten();
+        } catch (const std::exception& error) {
+            if (dynamic_cast<const StorageFailure*>(&error)) noteUnwritable(error.what());
+            failed();
+            isBehind = true;
+            isInStep();
+        }
+    }
+
+    /// Said once a minute at most, on a disk that takes some writes and refuses others; its end is said only
+    /// when it has been.
+    void noteUnwritable(const char* reason) {
+        if (std::exchange(isUnwritable, true)) return;
+        const double now = base::now();
+        if (now < quietUntil) return;
+        quietUntil = now + kQuietSeconds;
+        hasSaidUnwritable = true;
+        base::logError("service",
+                       std::string("the database cannot be written, so changes are refused with 503 "
+                                   "until it can: ") +
+                           reason);
+    }
+
+    void noteWritten() {
+        isUnwritable = false;
+        if (std::exchange(hasSaidUnwritable, false))
+            base::logError("service", "the database takes writes again");
+    }
+
+    /// Whether memory holds what the database does. After a failed transaction whose undoing has failed
+    /// too, tries again.
+    bool isInStep() {
+        if (!isBehind) return true;
+        try {
+            room.takeUpAgain();
+            isBehind = false;
+        } catch (const std::exception& error) {
+            base::logErrorOnce("service", error.what());
+        }
+        return !isBehind;
+    }
+
     Database database;
+    Checkpoints checkpoints;
+    static constexpr double kQuietSeconds = 60;
+    bool isUnwritable = false;
+    bool hasSaidUnwritable = false;
+    double quietUntil = 0;
+    bool isBehind = false;  ///< Memory holds changes that the database has not kept.
     Accounts accounts{database};
     Friendships friendships{database};
     CardRoom room;
@@ -64,14 +124,17 @@ void Services::handle(const Request& request, const Reply& reply) {
         held->answer = std::move(response);
     };
     const double now = base::now();
-    try {
-        parts_->database.transaction([&] {
+    bool isRouted = false;
+    parts_->keepOrUndo(
+        [&] {
+            isRouted = true;
             parts_->router.handle(request, holdOrPass);
             parts_->room.advance(now);
+        },
+        [&] {
+            // A long-poll that is held is answered later, with what the database has.
+            if (held->answer || !isRouted) held->answer = answerToFailure();
         });
-    } catch (const std::exception&) {
-        if (held->answer) held->answer = answerToFailure();
-    }
     held->isHeld = false;
     if (held->answer) reply(std::move(*held->answer));
     parts_->tableApi.releasePolls(now);
@@ -79,11 +142,15 @@ void Services::handle(const Request& request, const Reply& reply) {
 
 void Services::tick() {
     const double now = base::now();
-    try {
-        parts_->database.transaction([&] { parts_->room.advance(now); });
-    } catch (const std::exception& error) {
-        base::logErrorOnce("service", error.what());
-    }
+    parts_->keepOrUndo([&] { parts_->room.advance(now); },
+                       [] {
+                           try {
+                               throw;
+                           } catch (const StorageFailure&) {
+                           } catch (const std::exception& error) {
+                               base::logErrorOnce("service", error.what());
+                           }
+                       });
     parts_->tableApi.releasePolls(now);
 }
 

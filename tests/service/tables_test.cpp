@@ -408,27 +408,6 @@ TEST_F(Tables, EveryChangeAndEveryRestartBringsALaterTime) {
     EXPECT_EQ(ann.balance(), 3000);
 }
 
-/// All of a table document but its times, which a restart moves on.
-std::string essenceOf(const Answer& table) {
-    base::JsonArray seats;
-    for (const base::Json seat : table["chinese_poker_player_sessions"].elements()) {
-        JsonObject entry = JsonObject().add("waiting", seat["waiting_user"]["id"].asInt());
-        for (const char* member :
-             {"user_id", "balance", "buy_in", "state", "bet", "natural_type", "is_mis_set", "amount_won"})
-            entry.add(member, seat[member].asInt64(-1));
-        std::vector<std::int64_t> cards;
-        for (const base::Json card : seat["cards"].elements()) cards.push_back(card.asInt64(-1));
-        seats.add(entry.add("cards", cards));
-    }
-    return JsonObject()
-        .add("id", table["id"].asInt())
-        .add("state", table["state"].asInt())
-        .add("game_index", table["game_index"].asInt())
-        .add("banker_position", table["banker_position"].asInt())
-        .add("seats", seats)
-        .text();
-}
-
 TEST_F(Tables, ADamagedRecordLeavesOnlyItsTableEmpty) {
     playUntil(Phase::WAIT_BET);
     const TableId other = bob.findTable(1);

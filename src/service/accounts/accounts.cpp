@@ -84,8 +84,8 @@ void Accounts::retire(UserId id) {
 }
 
 void Accounts::resumeRetirements() {
-    for (const UserId id : database_.all("SELECT id FROM users WHERE retired", {}, &Row::int32))
-        retiring_.insert(id);
+    const std::vector<UserId> retired = database_.all("SELECT id FROM users WHERE retired", {}, &Row::int32);
+    retiring_ = {retired.begin(), retired.end()};
 }
 
 void Accounts::update(UserId id, const User& wish, Chips atStake) {

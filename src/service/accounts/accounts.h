@@ -40,7 +40,8 @@ public:
     void retire(UserId id);
     /// Those retired and not yet removed.
     std::vector<UserId> retiring() const { return {retiring_.begin(), retiring_.end()}; }
-    /// Takes up the retirements that an earlier start began, whose accounts may still hold cards.
+    /// Takes up the retirements that the database holds, begun by an earlier start too, whose accounts may
+    /// still hold cards.
     void resumeRetirements();
 
     /// Takes the portrait and the occupation from `wish`. The balance follows it down, though never below

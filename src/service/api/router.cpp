@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "service/refusal_log.h"
+#include "service/storage/database.h"
 
 namespace service {
 namespace {
@@ -29,6 +30,9 @@ Response answerToFailure() {
         throw;
     } catch (const Refusal& refusal) {
         return Response::to(refusal);
+    } catch (const StorageFailure&) {
+        // Logged as the database fails and as it recovers.
+        return {503, R"({"error":"the service cannot keep any change now; try again soon"})"};
     } catch (const std::exception& error) {
         base::logErrorOnce("service", error.what());
         return {500, R"({"error":"the service is in trouble"})"};

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,10 +42,25 @@ private:
     int column_ = 0;
 };
 
-/// An SQLite file, for one thread at a time. A change survives the death of the process as soon as its
-/// call has returned. Every failure throws `std::runtime_error`.
+/// The database cannot be read or written now: the disk is full or failing, or another connection holds
+/// the lock. Whatever the transaction did is undone.
+class StorageFailure : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// An SQLite file, for one thread at a time. A change survives the death of the process, though not a loss
+/// of power, as soon as its call has returned. Only this process may open the file meanwhile, which spares
+/// every transaction its calls to the system's locks. The journal is not folded back into the file here:
+/// `Checkpoints` does that on a thread of its own. Every failure throws `std::runtime_error`, one of the disk
+/// or of the lock a `StorageFailure`.
 class Database {
 public:
+    /// The file layer that holds the file for this process alone.
+    static constexpr const char* kFileLayer = "unix-excl";
+    /// For tests: the file layer, by name, of the databases opened from now on.
+    static void setFileLayer(const char* name);
+
     explicit Database(const std::string& path);
 
     /// Runs one statement, and tells how many rows it changed.
@@ -54,8 +70,14 @@ public:
     void runScript(Sql statements);
 
     /// Keeps everything that `work` changes or, when it throws, nothing. Within another transaction it is a
-    /// part of that one: kept only if that one is.
+    /// part of that one: kept only if that one is. Once a statement within has failed for the disk or the
+    /// lock, the outermost one fails, even if `work` caught that failure. Nothing is written, nor locked
+    /// against other writers, until `work` changes something.
     void transaction(const std::function<void()>& work);
+
+    const std::string& path() const { return path_; }
+    /// Rows changed since the opening, to tell whether something was written in between.
+    std::int64_t changesMade() const;
 
     /// What `read` makes of each row.
     template <class Read, class Value = std::invoke_result_t<Read, Row&>>
@@ -80,11 +102,12 @@ private:
 
     void forEachRow(Sql sql, Parameters parameters, const std::function<void(Row&)>& visit);
     sqlite3_stmt* prepared(Sql sql);
-    void check(int result) const;
+    void check(int result);
 
     std::string path_;
     std::unique_ptr<sqlite3, Close> connection_;
     int openTransactions_ = 0;
+    bool isSpoilt_ = false;  ///< The open transaction met a failure of the disk or the lock.
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> statements_;
 };
 

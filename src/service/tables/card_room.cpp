@@ -29,6 +29,14 @@ private:
     std::vector<TableId> ids_;
 };
 
+/// A number outside the ids, which only an old release could have written, leaves none to give out.
+TableId lastTableId(Database& database) {
+    const std::int64_t lastId =
+        database.first("SELECT last_id FROM table_numbering", {}, &Row::int64).value();
+    const bool isAnId = lastId >= 0 && lastId <= std::numeric_limits<TableId>::max();
+    return isAnId ? static_cast<TableId>(lastId) : std::numeric_limits<TableId>::max();
+}
+
 }  // namespace
 
 CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
@@ -39,18 +47,34 @@ CardRoom::CardRoom(Database& database, Accounts& accounts, Dealer& dealer)
         });
     // Those who were there may come back to an empty one for a while; the others play on.
     for (const auto& [id, schemeId, stampedUntil, play] : known) add(id, schemeId, stampedUntil, play);
-    // A number outside the ids, which only an old release could have written, leaves none to give out.
-    const std::int64_t lastId =
-        database_.first("SELECT last_id FROM table_numbering", {}, &Row::int64).value();
-    const bool isAnId = lastId >= 0 && lastId <= std::numeric_limits<TableId>::max();
-    lastId_ = isAnId ? static_cast<TableId>(lastId) : std::numeric_limits<TableId>::max();
+    lastId_ = lastTableId(database_);
     accounts_.resumeRetirements();  // Each goes once the cards that it holds are scored.
+}
+
+void CardRoom::takeUpAgain() {
+    using Kept = std::tuple<TableId, int, std::int64_t, std::string>;
+    std::vector<Kept> kept;
+    for (const TableId id : unsaved_) {
+        const auto row = database_.first(
+            "SELECT scheme_id, stamped_until, play FROM card_tables WHERE id = ?", {id}, [&](Row& row) {
+                return Kept{id, row.int32(), row.int64(), row.text()};
+            });
+        if (row) kept.push_back(*row);
+    }
+    const TableId lastId = lastTableId(database_);
+    // All of them first, so that each is read back beside the others as the database has them.
+    for (const TableId id : unsaved_) forget(id);
+    for (const auto& [id, schemeId, stampedUntil, play] : kept) add(id, schemeId, stampedUntil, play);
+    lastId_ = lastId;
+    accounts_.resumeRetirements();
+    unsaved_.clear();
 }
 
 Table& CardRoom::table(TableId id) {
     const auto found = tables_.find(id);
     require(found != tables_.end(), Fault::NotFound, "no such table");
     touched_.insert(id);
+    unsaved_.insert(id);
     return found->second;
 }
 
@@ -117,6 +141,7 @@ TableId CardRoom::open(int schemeId) {
         database_.run("UPDATE table_numbering SET last_id = ?", {id});
     });
     lastId_ = id;
+    unsaved_.insert(id);
     add(id, schemeId, 0, {});
     return id;
 }
@@ -270,6 +295,7 @@ void CardRoom::keep(TableId id, double until) {
 
 void CardRoom::touch(TableId id) {
     touched_.insert(id);
+    unsaved_.insert(id);
     index(tables_.at(id));
 }
 
@@ -278,6 +304,7 @@ void CardRoom::visit(TableId id, double now) {
     if (found == tables_.end()) return;
     Table& table = found->second;
     visited_.insert(id);
+    unsaved_.insert(id);
     try {
         try {
             table.advance(now);
@@ -328,14 +355,26 @@ void CardRoom::drop(TableId id) {
         database_.run("DELETE FROM messages WHERE table_id = ?", {id});
         database_.run("DELETE FROM card_tables WHERE id = ?", {id});
     });
-    const Table& table = tables_.at(id);
-    idle_.erase({table.scheme().id, id});
+    unsaved_.insert(id);
+    forget(id);
+}
+
+void CardRoom::forget(TableId id) {
+    const auto found = tables_.find(id);
+    if (found == tables_.end()) return;
+    for (const UserId gone : peopleAt_[id]) {
+        std::vector<TableId>& places = placesOf_[gone];
+        std::erase(places, id);
+        if (places.empty()) placesOf_.erase(gone);
+    }
+    idle_.erase({found->second.scheme().id, id});
     inPlay_.erase(id);
     keptUntil_.erase(id);
     scheduled_.erase(id);
     stampedUntil_.erase(id);
     peopleAt_.erase(id);
-    tables_.erase(id);
+    touched_.erase(id);
+    tables_.erase(found);
 }
 
 void CardRoom::index(const Table& table) {

@@ -72,6 +72,12 @@ public:
     /// a restart, where a client would take the emptied table for the one it already has.
     void reserveStamp(const Table& table);
 
+    /// What has changed since the last call is in the database.
+    void committed() { unsaved_.clear(); }
+    /// What has changed since `committed` is not in the database: the tables that it touched, and the table
+    /// ids, are taken up again from there, as a new start takes them up. Changes nothing when it throws.
+    void takeUpAgain();
+
     /// Empties the table, with no payment, so that nobody's chips are at stake there any more, and logs why:
     /// for a table whose game cannot go on. Its record is written at the next `advance`.
     void close(TableId id, const std::string& reason);
@@ -106,6 +112,8 @@ private:
     void visit(TableId id, double now);
     void schedule(TableId id, double at);
     void drop(TableId id);
+    /// Lets the table go from memory alone.
+    void forget(TableId id);
     void index(const Table& table);
     void followAccounts();
     void completeRetirements();
@@ -130,6 +138,7 @@ private:
     std::unordered_map<TableId, double> scheduled_;  ///< The one entry of the agenda that counts.
     std::set<TableId> touched_;
     std::set<TableId> visited_;
+    std::set<TableId> unsaved_;  ///< Those that may have changed since the last commit.
 };
 
 }  // namespace service
