@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <thread>
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "desktop/installation.h"
 #include "desktop/phone.h"
@@ -32,13 +32,6 @@ using engine::Director;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-/// The processor time of the calling thread.
-double threadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 /// A line of /proc/self/status, such as "VmRSS:".
@@ -125,13 +118,13 @@ public:
     FrameMeter(support::Stage& stage, std::function<void()> wait) : director_(stage.director()) {
         stage.beforeFrame = [this, wait = std::move(wait)] {
             wait();
-            frameStart_ = threadSeconds();
+            frameStart_ = ownSeconds();
         };
         stage.afterFrame = [this](double updateSeconds) { finishFrame(updateSeconds); };
     }
 
     /// In milliseconds: the whole frame's on the real clock, and the game's own work, its update and drawing,
-    /// in the main thread's processor time.
+    /// in the main thread's processor time less the renderer's.
     struct Times {
         double mean;
         double worstAtTable;
@@ -150,7 +143,7 @@ private:
     void finishFrame(double updateSeconds) {
         const auto start = Clock::now();
         const bool drawn = director_.draw();
-        const double own = threadSeconds() - frameStart_;
+        const double own = ownSeconds() - frameStart_;
         if (drawn) director_.view()->present(director_.drawnAreas());
         const double whole = updateSeconds + secondsSince(start);
 
@@ -163,6 +156,11 @@ private:
             if (changed) sums->worstChange = std::max(sums->worstChange, seconds);
             if (atTable) sums->worstAtTable = std::max(sums->worstAtTable, seconds);
         }
+    }
+
+    /// The main thread's processor time so far, less what the renderer took of it.
+    double ownSeconds() const {
+        return base::threadProcessorSeconds() - (director_.view() ? director_.view()->rendererSeconds() : 0);
     }
 
     Times inMilliseconds(const Sums& sums) const {
@@ -178,16 +176,18 @@ private:
 };
 
 /// The services are the real ones, on their threads and over HTTPS. The game's own work in a frame, its
-/// update and drawing, is timed in the main thread's processor time. Targets: 0.5 ms a frame, 16 ms at worst
-/// at the table and 50 ms at a change of screen; 100 MB above an empty window.
+/// update and drawing, is timed in the main thread's processor time, less what the renderer takes of it where
+/// the drawing is handed over. Targets: 0.5 ms a frame, 16 ms at worst at the table and 50 ms at a change of
+/// screen; 100 MB above an empty window. It takes 0.04 to 0.13 ms a frame, at worst 3 to 4 ms at the table
+/// and 10 to 15 ms at a change, idle and beside eight busy loops alike.
 ///
-/// The whole frame, on the real clock, adds presenting: without a display that is the machine's software
-/// rasterizer drawing the changed parts on several threads and the read back of them, some 85 % of a mean
-/// frame (0.35 ms for a small part, 4 ms for the whole screen). Those threads share the machine's cores, so
-/// the whole frame measures the machine: 0.6 to 0.9 ms a frame idle and 1.3 to 1.8 ms beside eight busy
-/// loops, at worst 14 to 22 ms at the table idle and up to 54 ms loaded, where the game's own work stays
-/// under 0.2 ms a frame and 9 ms at worst. Its targets are what holds under load: 2.5 ms a frame, and 100 ms,
-/// no frame held up for a tenth of a second, at the table and at a change.
+/// The whole frame, on the real clock, adds the renderer's work and presenting: without a display that is
+/// the machine's software rasterizer, on two threads of its own and the main thread, drawing the changed
+/// parts and reading them back, most of a mean frame. A frame that changed the whole window, such as a
+/// popup's fade, takes it 10 to 20 ms, so 16 ms at worst cannot hold here: one such frame at the table takes
+/// 18 to 22 ms at worst, idle and beside eight busy loops alike (on the main thread alone 32 to 46 ms), and
+/// 19 to 28 ms at a change of screen; 0.7 to 0.8 ms a frame. The targets catch a frame that doubled: 1.5 ms a
+/// frame, 32 ms at worst at the table and 40 ms at a change.
 void TwelveDeals(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         support::GameDriver game;
@@ -204,9 +204,9 @@ void TwelveDeals(benchmark::State& state) {
         signUp(game);
         playGame(game);
         const auto whole = meter.whole(), own = meter.own();
-        support::reportFigures(state, {{"mean_ms", whole.mean, 2.5},
-                                       {"worst_at_table_ms", whole.worstAtTable, 100},
-                                       {"worst_change_ms", whole.worstChange, 100},
+        support::reportFigures(state, {{"mean_ms", whole.mean, 1.5},
+                                       {"worst_at_table_ms", whole.worstAtTable, 32},
+                                       {"worst_change_ms", whole.worstChange, 40},
                                        {"own_mean_ms", own.mean, 0.5},
                                        {"own_worst_at_table_ms", own.worstAtTable, 16},
                                        {"own_worst_change_ms", own.worstChange, 50},

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace base {
 namespace {
@@ -14,6 +15,12 @@ std::atomic<double> manualTime{kFollowsSystem};
 double now() {
     if (const double moment = manualTime; moment != kFollowsSystem) return moment;
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+double threadProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 ManualClock::ManualClock(double start) {

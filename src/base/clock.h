@@ -5,6 +5,10 @@ namespace base {
 /// The one wall clock: seconds since the epoch. Safe to read from any thread.
 double now();
 
+/// The processor time that the calling thread has used, in seconds: what it did itself, whatever else the
+/// machine runs.
+double threadProcessorSeconds();
+
 /// While one exists, `now()` stands still between calls of `advance`.
 class ManualClock {
 public:

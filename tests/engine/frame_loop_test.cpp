@@ -594,7 +594,8 @@ TEST_F(FrameLoop, AFrameDrawnOverTheKeptBackdropsOfPulsingButtonsLooksAsTheSameF
     }
 }
 
-TEST_F(FrameLoop, AGraphicsLibraryThatDrawsOnTheProcessorForPartsReadBackDrawsOnOneThreadUnlessTheUserChose) {
+TEST_F(FrameLoop,
+       AGraphicsLibraryThatDrawsOnTheProcessorForPartsReadBackDrawsOnTwoThreadsUnlessTheUserChose) {
     [[maybe_unused]] const support::DriverAllocationsKept driver;
     constexpr const char* kThreads = "LP_NUM_THREADS";
     struct Case {
@@ -618,7 +619,7 @@ TEST_F(FrameLoop, AGraphicsLibraryThatDrawsOnTheProcessorForPartsReadBackDrawsOn
         ASSERT_NO_THROW(director.openView("Threads"));
         const char* threads = std::getenv(kThreads);
         const bool readsBack = director.view()->sendsParts();
-        const std::string expected = test.chosen ? test.chosen : readsBack ? "0" : "";
+        const std::string expected = test.chosen ? test.chosen : readsBack ? "2" : "";
         EXPECT_EQ(threads ? threads : "", expected);
         // The window shows the scene all the same.
         StillScene still(stage);

@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/clock.h"
+
 namespace engine {
 namespace {
 
@@ -105,7 +107,7 @@ void Canvas::beginDrawing(const std::vector<Rect>& areas) {
         kept_ = makeTarget(renderer_.get(), size);
         keptSize_ = kept_ ? size : Size{};
     }
-    if (kept_) SDL_SetRenderTarget(renderer_.get(), kept_);
+    if (kept_) setTarget(kept_);
     clearAreas(areas);
 }
 
@@ -154,7 +156,7 @@ bool Canvas::beginBackdrops(const std::vector<Rect>& boxes, const std::vector<in
     if (!backdrops_) backdrops_ = makeTarget(renderer_.get(), keptSize_);
     if (!backdrops_) return false;
     measuring_ = false;
-    SDL_SetRenderTarget(renderer_.get(), backdrops_);
+    setTarget(backdrops_);
     clearAreas(boxes);
     reachedUntil_ = until;
     return true;
@@ -177,24 +179,32 @@ void Canvas::finish() {
     flush();
     if (!kept_) return;
     // Also so that the surface's size is the renderer's own again, which may have changed by the next frame.
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    setTarget(nullptr);
     if (keeping_ != Keeping::Read) showKept();
 }
 
 void Canvas::showKept() {
     if (!kept_) return;
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    setTarget(nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), kept_, nullptr, nullptr);
 }
 
 bool Canvas::readKept(const Rect& pixels, std::uint32_t format, void* into, int bytesPerRow) {
     if (!kept_) return false;
-    SDL_SetRenderTarget(renderer_.get(), kept_);
+    setTarget(kept_);
     const SDL_Rect area = wholePixels(pixels);
+    const double start = base::threadProcessorSeconds();
     const bool read = SDL_RenderReadPixels(renderer_.get(), &area, format, into, bytesPerRow) == 0;
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    rendererSeconds_ += base::threadProcessorSeconds() - start;
+    setTarget(nullptr);
     return read;
+}
+
+void Canvas::setTarget(SDL_Texture* target) {
+    const double start = base::threadProcessorSeconds();
+    SDL_SetRenderTarget(renderer_.get(), target);
+    rendererSeconds_ += base::threadProcessorSeconds() - start;
 }
 
 void Canvas::flush() {

@@ -86,6 +86,11 @@ public:
     /// Whether the last drawing left something out for want of a texture.
     bool missesTextures() const;
 
+    /// The processor time that the renderer has taken on the drawing thread so far, where the drawing is
+    /// handed to it: at each change of target and each read. A library that draws on the processor on the
+    /// caller's thread rasterises there.
+    double rendererSeconds() const { return rendererSeconds_; }
+
     /// Surface pixels a design unit.
     float density() const { return sceneToPixels_.xAxis.x; }
     Point toScene(Point pixel) const { return sceneToPixels_.unapply(pixel).value_or(Point{}); }
@@ -117,6 +122,8 @@ private:
     void clearAreas(const std::vector<Rect>& areas);
     /// Of the areas, those that the current node draws in.
     void reachAreas();
+    /// Null for the surface. The renderer draws what was queued for the target before.
+    void setTarget(SDL_Texture* target);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// The surface's pixels, between frames; null where the renderer has no targets.
@@ -155,6 +162,7 @@ private:
     std::vector<char> reached_;
     std::vector<Texture*> missing_;
     double begunAt_ = 0;
+    double rendererSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -98,10 +98,14 @@ bool drawsOnProcessor(SDL_Renderer* renderer) {
 }
 
 /// A graphics library that draws on the processor wakes a thread for each core at every flush, which costs
-/// far more than the few small parts of a frame that the read-back path draws: there it draws on the calling
-/// thread, unless the user chose how many it has. It reads the number when it first opens on the display, so
-/// this is found out on a context of its own before any window is made, and the video starts again.
-void drawOnOneThreadIfOnProcessor() {
+/// far more than the few small parts of a frame that the read-back path draws: there it draws on two, unless
+/// the user chose how many it has. It reads the number when it first opens on the display, so this is found
+/// out on a context of its own before any window is made, and the video starts again.
+///
+/// Two cost a table waiting for players no more than drawing on the calling thread (some 5.5 % of a core),
+/// and draw a frame that changed the whole window in half the time: at worst 20 ms at the table, where the
+/// calling thread alone took 33 ms, a visible hitch, and a thread of every core took 17 ms.
+void drawOnFewThreadsIfOnProcessor() {
     constexpr const char* kThreads = "LP_NUM_THREADS";
     if (std::getenv(kThreads) || !windowsOwnTheirPixels()) return;
     SDL_Window* trial = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSmallestSide,
@@ -112,7 +116,7 @@ void drawOnOneThreadIfOnProcessor() {
     if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(trial);
     if (!onProcessor) return;
-    setenv(kThreads, "0", 0);
+    setenv(kThreads, "2", 0);
     // With the same hints, so the same driver.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -192,7 +196,7 @@ void View::openSoftware(Size size) {
 
 bool View::createWindow(Size size, unsigned flags, const ViewOptions& options) {
     request(options.attributes);
-    if (options.drawsOnlyChanges) drawOnOneThreadIfOnProcessor();
+    if (options.drawsOnlyChanges) drawOnFewThreadsIfOnProcessor();
     const unsigned graphics = mayReadBack(options) ? SDL_WINDOW_OPENGL : 0;
     SDL_Window* window =
         SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -214,6 +218,10 @@ bool View::createWindow(Size size, unsigned flags, const ViewOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     });
     return true;
+}
+
+double View::rendererSeconds() const {
+    return canvas_->rendererSeconds();
 }
 
 Canvas& View::beginFrame(const Rect& visibleArea) {

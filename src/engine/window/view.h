@@ -66,6 +66,9 @@ public:
     /// Whether only the parts that a frame drew are sent to the window, read back from where they were drawn,
     /// unless they cover most of it; otherwise each frame is presented whole.
     bool sendsParts() const { return readsBack_; }
+    /// The processor time that the renderer has taken on this thread while the frames were drawn and their
+    /// parts read back, where a library that draws on the processor may rasterise; not presenting whole.
+    double rendererSeconds() const;
     /// What is shown, or has been drawn since `beginFrame` where it is not read back.
     Image capture() const;
     /// The renderer lost the pixels kept between frames: the next frame draws them anew.

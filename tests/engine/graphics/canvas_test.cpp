@@ -14,12 +14,13 @@ constexpr Rect kDesign{{}, {64, 48}};
 
 /// A hidden window without a display.
 struct HiddenWindow {
-    HiddenWindow() {
+    /// The graphics library's window draws into textures as well; SDL's own renderer may not.
+    explicit HiddenWindow(unsigned flags = 0) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Its surface is then the program's own, and no graphics driver is asked for one.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+        window = SDL_CreateWindow("", 0, 0, 64, 48, SDL_WINDOW_HIDDEN | flags);
         SDL_Renderer* made = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
         if (made) renderer.reset(made, SDL_DestroyRenderer);
     }
@@ -62,6 +63,23 @@ TEST(Canvas, WhatWasKeptIsDrawnOverWholeOnceTheWindowChangesSizeAlsoWhenItIsRead
         canvas.finish();
         EXPECT_TRUE(canvas.keepsPixels());
     }
+}
+
+TEST(Canvas, CountsTheRendererTimeWhereTheDrawingIsHandedToItAndNotWhileMeasuring) {
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
+    HiddenWindow hidden(SDL_WINDOW_OPENGL);
+    if (!hidden.renderer) GTEST_SKIP() << "no graphics library: " << SDL_GetError();
+    Canvas canvas(hidden.renderer, Canvas::Keeping::Read);
+    canvas.begin(kDesign);
+    EXPECT_EQ(canvas.rendererSeconds(), 0);
+
+    drawWhole(canvas);
+    std::uint32_t pixel = 0;
+    ASSERT_TRUE(canvas.readKept({{}, {1, 1}}, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel));
+    const double drawn = canvas.rendererSeconds();
+    EXPECT_GT(drawn, 0);
+    canvas.begin(kDesign);
+    EXPECT_EQ(canvas.rendererSeconds(), drawn);
 }
 
 }  // namespace
