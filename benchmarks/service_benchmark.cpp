@@ -325,9 +325,139 @@ private:
     std::jthread thread_;
 };
 
+/// Whole tables of the crowd in each of a few processes of their own. One process's HTTP client serves all of
+/// its connections on one thread, which a crowd of 2,000 keeps busy all the time at some 3,000 actions a
+/// second: the knee would be the client's, and not the service's.
+constexpr std::size_t kCrowdProcesses = 8;
+
+/// What a share of the crowd hands back through its pipe once it has played.
+struct Played {
+    bool failed = true;
+    double actionsPerSecond = 0;
+    std::vector<double> latencies;
+};
+
+/// A share of the crowd that plays in a process of its own, once told to: each share sits down only after the
+/// one before it has, so that they fill tables of their own.
+class CrowdShare {
+public:
+    CrowdShare(const ServerProcess& server, std::vector<Account> accounts, std::chrono::microseconds interval,
+               std::size_t timedDeals, std::size_t untimedDeals) {
+        int toShare[2];
+        int fromShare[2];
+        if (pipe(toShare) != 0 || pipe(fromShare) != 0) throw std::runtime_error("no pipe");
+        process_ = fork();
+        if (process_ == 0) {
+            close(toShare[1]);
+            close(fromShare[0]);
+            play(server, accounts, interval, timedDeals, untimedDeals, toShare[0], fromShare[1]);
+        }
+        close(toShare[0]);
+        close(fromShare[1]);
+        toShare_ = toShare[1];
+        fromShare_ = fromShare[0];
+    }
+
+    CrowdShare(const CrowdShare&) = delete;
+    CrowdShare& operator=(const CrowdShare&) = delete;
+
+    ~CrowdShare() {
+        close(toShare_);
+        close(fromShare_);
+        waitpid(process_, nullptr, 0);
+    }
+
+    /// Sits down and enters; true once it has.
+    bool sitDown() const { return tell() && heard(); }
+    bool startPlaying() const { return tell(); }
+    /// Once each of its players has been given a turn.
+    bool awaitSeated() const { return heard(); }
+
+    Played awaitPlayed() const {
+        Played played;
+        char failed = 1;
+        std::size_t count = 0;
+        if (!readAll(fromShare_, &failed, sizeof failed) ||
+            !readAll(fromShare_, &played.actionsPerSecond, sizeof played.actionsPerSecond) ||
+            !readAll(fromShare_, &count, sizeof count))
+            return played;
+        played.latencies.resize(count);
+        played.failed = failed != 0 || !readAll(fromShare_, played.latencies.data(), count * sizeof(double));
+        return played;
+    }
+
+private:
+    [[noreturn]] static void play(const ServerProcess& server, const std::vector<Account>& accounts,
+                                  std::chrono::microseconds interval, std::size_t timedDeals,
+                                  std::size_t untimedDeals, int fromParent, int toParent) {
+        char byte = 0;
+        if (read(fromParent, &byte, 1) != 1) _exit(1);
+        Crowd crowd(server, accounts, timedDeals, untimedDeals);
+        if (write(toParent, "r", 1) != 1 || read(fromParent, &byte, 1) != 1) _exit(1);
+        const std::vector<double> latencies = crowd.play(
+            [&] {
+                if (write(toParent, "s", 1) != 1) _exit(1);
+            },
+            interval);
+        const char failed = crowd.failed || crowd.seated() < accounts.size();
+        const double actionsPerSecond = crowd.actionsPerSecond();
+        const std::size_t count = latencies.size();
+        const bool isSaid = writeAll(toParent, &failed, sizeof failed) &&
+                            writeAll(toParent, &actionsPerSecond, sizeof actionsPerSecond) &&
+                            writeAll(toParent, &count, sizeof count) &&
+                            writeAll(toParent, latencies.data(), count * sizeof(double));
+        _exit(isSaid ? 0 : 1);
+    }
+
+    static bool readAll(int pipe, void* into, std::size_t bytes) {
+        for (auto* at = static_cast<char*>(into); bytes > 0;) {
+            const ssize_t got = read(pipe, at, bytes);
+            if (got <= 0) return false;
+            at += got;
+            bytes -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+    static bool writeAll(int pipe, const void* from, std::size_t bytes) {
+        for (const auto* at = static_cast<const char*>(from); bytes > 0;) {
+            const ssize_t put = write(pipe, at, bytes);
+            if (put <= 0) return false;
+            at += put;
+            bytes -= static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+
+    bool tell() const { return write(toShare_, "g", 1) == 1; }
+    bool heard() const {
+        char byte = 0;
+        return read(fromShare_, &byte, 1) == 1;
+    }
+
+    pid_t process_ = 0;
+    int toShare_ = -1;
+    int fromShare_ = -1;
+};
+
+/// The crowd's accounts in shares of whole tables, one share for each process.
+std::vector<std::vector<Account>> shareOut(const std::vector<Account>& accounts) {
+    const std::size_t tables = accounts.size() / kSeatCount;
+    std::vector<std::vector<Account>> shares;
+    auto next = accounts.begin();
+    for (std::size_t share = 0; share < kCrowdProcesses; ++share) {
+        const std::size_t seats =
+            kSeatCount * (tables / kCrowdProcesses + (share < tables % kCrowdProcesses ? 1 : 0));
+        shares.emplace_back(next, next + static_cast<std::ptrdiff_t>(seats));
+        next += static_cast<std::ptrdiff_t>(seats);
+    }
+    shares.back().insert(shares.back().end(), next, accounts.end());
+    return shares;
+}
+
 /// Players held, the time that an action takes to be answered, the memory that the service takes for each
-/// player who holds a long-poll, and how busy it is meanwhile: the crowd runs on one thread of this process,
-/// which the service's share tells apart from the service itself.
+/// player who holds a long-poll, and how busy it is meanwhile. The crowd plays in processes of its own, each
+/// at its share of the pace.
 void playTables(benchmark::State& state, std::chrono::microseconds interval, std::size_t timedDeals = 2,
                 std::size_t untimedDeals = 0) {
     base::Diagnostics::setEnabled(false);
@@ -336,25 +466,37 @@ void playTables(benchmark::State& state, std::chrono::microseconds interval, std
     const auto accounts = signUp(folder.path(), static_cast<std::size_t>(state.range(0)));
     const ServerProcess server(folder.path(), accounts.size());
     const std::size_t empty = server.residentBytes();
-    Crowd crowd(server, accounts, timedDeals, untimedDeals);
+    std::vector<std::unique_ptr<CrowdShare>> shares;
+    bool failed = false;
+    for (const std::vector<Account>& share : shareOut(accounts)) {
+        shares.push_back(std::make_unique<CrowdShare>(server, share, interval * kCrowdProcesses, timedDeals,
+                                                      untimedDeals));
+        failed |= !shares.back()->sitDown();
+    }
 
-    std::vector<double> latencies;
+    Played played{.failed = failed};
     std::size_t held = 0;
     std::optional<DiskWaits> diskWaits;
-    const double busyBefore = server.busySeconds();
-    const auto start = Clock::now();
+    double busyBefore = 0;
+    auto start = Clock::now();
     for (auto _ : state) {
-        latencies = crowd.play(
-            [&] {
-                held = server.residentBytes();
-                diskWaits.emplace(server.id());
-            },
-            interval);
+        busyBefore = server.busySeconds();
+        start = Clock::now();
+        for (const auto& share : shares) failed |= !share->startPlaying();
+        for (const auto& share : shares) failed |= !share->awaitSeated();
+        held = server.residentBytes();
+        diskWaits.emplace(server.id());
+        for (const auto& share : shares) {
+            Played byShare = share->awaitPlayed();
+            failed |= byShare.failed;
+            played.actionsPerSecond += byShare.actionsPerSecond;
+            std::ranges::move(byShare.latencies, std::back_inserter(played.latencies));
+        }
     }
     const double playSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.counters["service_busy_percent"] = 100 * (server.busySeconds() - busyBefore) / playSeconds;
-    state.counters["players_held"] = static_cast<double>(crowd.seated());
-    state.counters["actions_per_s"] = crowd.actionsPerSecond();
+    state.counters["players_held"] = failed ? 0 : static_cast<double>(accounts.size());
+    state.counters["actions_per_s"] = played.actionsPerSecond;
     // Grows for as long as its checkpoints cannot catch up with the writes.
     std::error_code noJournal;
     const auto journalBytes = std::filesystem::file_size(folder.path() + "service.db-wal", noJournal);
@@ -365,8 +507,9 @@ void playTables(benchmark::State& state, std::chrono::microseconds interval, std
         state.counters["flush_wait_percent"] = diskWaits->flushPercent();
         state.counters["request_thread_busy_percent"] = diskWaits->runningPercent();
     }
-    base::destroyInstances();
-    if (crowd.failed || latencies.empty()) return state.SkipWithError("a request was not answered with 200");
+    shares.clear();
+    std::vector<double>& latencies = played.latencies;
+    if (failed || latencies.empty()) return state.SkipWithError("a request was not answered with 200");
 
     std::ranges::sort(latencies);
     state.counters["median_ms"] = latencies[latencies.size() / 2];
