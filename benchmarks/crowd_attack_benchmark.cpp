@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <optional>
+#include <thread>
 
 #include "base/diagnostics.h"
 #include "base/instance.h"
@@ -15,8 +18,10 @@
 #include "service/http/file_limit.h"
 #include "service/server.h"
 #include "support/local_services.h"
+#include "support/program.h"
 #include "support/remote_player.h"
 #include "support/tls_client.h"
+#include "targets.h"
 
 namespace service {
 namespace {
@@ -41,13 +46,20 @@ base::JsonDocument bodyOf(const std::string& answer) {
     return body ? std::move(*body) : base::JsonDocument::parse("{}").value();
 }
 
-void reportTimes(benchmark::State& state, std::vector<double> times, std::size_t answered) {
+/// Against `slowestTarget`, in milliseconds, when there is one; every time must have been answered too.
+void reportTimes(benchmark::State& state, std::vector<double> times, std::size_t answered,
+                 std::optional<double> slowestTarget = {}) {
     if (times.empty()) return state.SkipWithError("nothing was timed");
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["slowest_ms"] = times.back();
     state.counters["answered_percent"] =
         100.0 * static_cast<double>(answered) / static_cast<double>(times.size());
+    if (!slowestTarget) {
+        state.counters["slowest_ms"] = times.back();
+        return;
+    }
+    support::reportFigures(state, {{"slowest_ms", times.back(), *slowestTarget},
+                                   {"unanswered", static_cast<double>(times.size() - answered), 0}});
 }
 
 /// Tokens of accounts made without the network, where sign-ups are not limited.
@@ -115,10 +127,93 @@ void FreshConnectionsUnderAFloodOfLongPolls(benchmark::State& state) {
 }
 BENCHMARK(FreshConnectionsUnderAFloodOfLongPolls)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// 60 addresses have 5 wrong passwords each queued, at the hashing cost of the real service, when a player
-/// logs in from elsewhere.
+/// A connection of the crowd that always has two requests on their way, so that the service finds its next
+/// one waiting as soon as it has answered; it connects again when it is closed.
+class BusyConnection {
+public:
+    BusyConnection(std::uint16_t port, std::uint32_t from, const std::string& token)
+        : port_(port), from_(from), token_(token) {
+        connect();
+    }
+
+    /// Takes what has been answered, and sends as many requests again.
+    void step() {
+        const std::string answer = client_->answer();
+        if (answer.empty() || answer.find("Connection: close") != std::string::npos) return connect();
+        for (std::size_t at = answer.find("HTTP/1.1 "); at != std::string::npos;
+             at = answer.find("HTTP/1.1 ", at + 1))
+            client_->ask("chinese-poker-games/get-time", token_, {}, false);
+    }
+
+private:
+    void connect() {
+        client_.emplace(port_, nullptr, from_);
+        for (int i = 0; i < 2; ++i) client_->ask("chinese-poker-games/get-time", token_, {}, false);
+    }
+
+    std::uint16_t port_;
+    std::uint32_t from_;
+    std::string token_;
+    std::optional<TlsClient> client_;
+};
+
+/// 2,030 connections from 70 addresses, 29 each, send requests back to back to a service of 2,000 places, so
+/// that every place is at work; meanwhile a player makes fresh connections, each a TLS handshake and one
+/// request. Target: every one answered, within 1 s.
+void FreshConnectionsUnderBusyConnectionsFromManyAddresses(benchmark::State& state) {
+    constexpr std::size_t kPlaces = 2000;
+    constexpr std::uint32_t kAddresses = 70;
+    constexpr std::uint32_t kPerAddress = 29;
+    constexpr unsigned kCrowdThreads = 4;
+    constexpr int kVisits = 20;
+    base::Diagnostics::setEnabled(false);
+    raiseOpenFileLimit();
+    const base::TemporaryFolder folder;
+    const std::string token = tokensOf(folder.path(), 1).front();
+    const Server server({.dataFolder = folder.path(), .mostConnections = kPlaces});
+    const std::uint16_t port = portOf(server);
+
+    std::atomic<bool> isOver = false;
+    std::atomic<std::uint32_t> connected = 0;
+    std::vector<std::jthread> crowd;
+    for (unsigned thread = 0; thread < kCrowdThreads; ++thread) {
+        crowd.emplace_back([&, thread] {
+            std::deque<BusyConnection> connections;
+            for (std::uint32_t i = thread; i < kAddresses * kPerAddress; i += kCrowdThreads) {
+                connections.emplace_back(port, kAttackers + i / kPerAddress, token);
+                ++connected;
+            }
+            while (!isOver) {
+                for (BusyConnection& connection : connections) connection.step();
+            }
+        });
+    }
+    while (connected < kAddresses * kPerAddress) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    std::vector<double> times;
+    std::size_t answered = 0;
+    for (auto _ : state) {
+        for (int visit = 0; visit < kVisits; ++visit) {
+            const auto start = Clock::now();
+            answered += TlsClient(port, nullptr, kHonest)
+                            .ask("chinese-poker-games/get-time", token)
+                            .starts_with("HTTP/1.1 200");
+            times.push_back(Milliseconds(Clock::now() - start).count());
+        }
+    }
+    isOver = true;
+    crowd.clear();
+    base::destroyInstances();
+    reportTimes(state, times, answered, 1000);
+}
+BENCHMARK(FreshConnectionsUnderBusyConnectionsFromManyAddresses)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// 500 addresses each have 5 wrong passwords queued, each on a connection of its own, with the service as it
+/// runs, when a player logs in from elsewhere a second later. Target: under 1 s, as the hashers
+/// must not hold up the thread that answers him.
 void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
-    constexpr int kAddresses = 60;
+    const auto addresses = static_cast<std::uint32_t>(state.range(0));
     constexpr int kGuessesEach = 5;
     base::Diagnostics::setEnabled(false);
     raiseOpenFileLimit();
@@ -126,19 +221,21 @@ void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
     std::size_t answered = 0;
     for (auto _ : state) {
         const base::TemporaryFolder folder;
-        const Server server({.dataFolder = folder.path()});
-        const std::uint16_t port = portOf(server);
+        support::Program program("sanvoria-service", {"--data-dir", folder.path(), "--port", "0"});
+        const std::string ready = program.awaitLine("https://");
+        const auto port = static_cast<std::uint16_t>(std::stoi(ready.substr(ready.rfind(':') + 1)));
         const std::string email =
             bodyOf(TlsClient(port).ask("sign-up", {}, support::signUpBody("Ann").text()))
                 .root()["email"]
                 .asString();
         std::deque<TlsClient> guesses;
         for (int guess = 0; guess < kGuessesEach; ++guess) {
-            for (std::uint32_t address = 0; address < kAddresses; ++address) {
+            for (std::uint32_t address = 0; address < addresses; ++address) {
                 guesses.emplace_back(port, nullptr, kAttackers + address);
                 guesses.back().ask("log-in", {}, support::logInBody(email, "a guess").text(), false);
             }
         }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         const auto start = Clock::now();
         answered += TlsClient(port, nullptr, kHonest)
                         .ask("log-in", {}, support::logInBody(email).text())
@@ -147,9 +244,9 @@ void LogInUnderWrongPasswordsFromManyAddresses(benchmark::State& state) {
         for (TlsClient& guess : guesses) guess.answer();  // Before the server goes.
     }
     base::destroyInstances();
-    reportTimes(state, times, answered);
+    reportTimes(state, times, answered, 1000);
 }
-BENCHMARK(LogInUnderWrongPasswordsFromManyAddresses)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(LogInUnderWrongPasswordsFromManyAddresses)->Arg(500)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace service

@@ -64,6 +64,17 @@ inline constexpr AddressLimit kWrongCouponCodes{
 inline constexpr AddressLimit kTableOpenings{
     .allowed = 10, .windowSeconds = 60, .firstWaitSeconds = 60, .longestWaitSeconds = 60 * 60};
 
+/// Each limit above on what an address or an account may attempt, named as the read-me and the protocol
+/// name it. Every `AddressLimit` belongs here, so that the documents are held to it.
+struct NamedLimit {
+    const char* what;
+    const AddressLimit& limit;
+};
+inline constexpr NamedLimit kAttemptLimits[] = {
+    {"failed log-ins", kFailedLogIns},         {"sign-ups", kSignUps},         {"score posts", kScorePosts},
+    {"wrong coupon codes", kWrongCouponCodes}, {"new tables", kTableOpenings},
+};
+
 // Tables.
 
 /// The ids of tables that a caller may ask not to be sent to: more than a player moves on through in a

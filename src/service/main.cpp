@@ -33,7 +33,7 @@ void serveUntilStopped(const service::ServerOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    service::ServerOptions options{.port = kDefaultPort};
+    service::ServerOptions options{.port = kDefaultPort, .ownsProcess = true};
     CLI::App app("Sanvoria's game and leaderboard services.", "sanvoria-service");
     app.add_option("--data-dir", options.dataFolder, "Where accounts, scores and the certificate are kept")
         ->type_name("DIR")

@@ -10,4 +10,8 @@ namespace service {
 /// change from one to the next. Safe to call from any thread.
 void logRefusal(std::string_view address, std::string_view reason);
 
+/// Writes a connection that failed (its TLS handshake, or the reading of a request) to the log with its
+/// reason, as `logRefusal` does, so that an operator sees a certificate or TLS mismatch.
+void logConnectionFailure(std::string_view address, std::string_view reason);
+
 }  // namespace service

@@ -32,6 +32,20 @@ constexpr unsigned kMostHashers = 8;
 /// For the database and its journal, the certificate, the coupons, and the connections just closed to make
 /// room, so that a new one always finds a file to take.
 constexpr std::size_t kReservedFiles = 128;
+/// The free memory that the allocator keeps at the top of its heap, and asks the system for at a time.
+constexpr int kHeapSlack = 64 << 20;
+
+/// Each hash maps its memory in and out, and with each the process's memory map is locked, so the request
+/// thread must not need that lock: a thread's own heap grows a page at a time, each time through that lock,
+/// while one heap for every thread grows by `kHeapSlack` at a time. Blocks of up to 32 MB come from the
+/// heap, never mapped apart. For the whole process, before the service's threads start, and for a process
+/// that is the service's alone.
+void keepAllocationsOffTheMemoryMap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TOP_PAD, kHeapSlack);
+    mallopt(M_TRIM_THRESHOLD, 2 * kHeapSlack);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
 
 std::size_t hasherCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, kMostHashers);
@@ -119,6 +133,7 @@ public:
         address = withPort(host, endpoint.port());
         certificatePath = files.certificate;
 
+        if (options.ownsProcess) heapSlack_ = kHeapSlack;
         accept();
         tick();
         thread_ = std::thread([this] { io_.run(); });
@@ -173,7 +188,7 @@ private:
         const auto now = std::chrono::steady_clock::now();
         if (mostAlive_ - alive < kLeavingBeforeGivingBack && now < lastGivenBack_ + kGivingBackInterval)
             return;
-        malloc_trim(0);
+        malloc_trim(heapSlack_);
         mostAlive_ = alive;
         lastGivenBack_ = now;
     }
@@ -206,6 +221,7 @@ private:
     asio::steady_timer acceptPause_{io_};
     asio::steady_timer drainPause_{io_};
     bool isStopping_ = false;
+    std::size_t heapSlack_ = 0;  ///< Kept at the top of the heap when memory is given back.
     std::size_t mostAlive_ = 0;  ///< Connections, since memory was last given back.
     std::chrono::steady_clock::time_point lastGivenBack_;
     std::chrono::steady_clock::time_point stopDeadline_;
@@ -215,7 +231,10 @@ private:
     std::thread thread_;
 };
 
-Server::Server(const ServerOptions& options) : loop_(std::make_unique<Loop>(options)) {}
+Server::Server(const ServerOptions& options) {
+    if (options.ownsProcess) keepAllocationsOffTheMemoryMap();
+    loop_ = std::make_unique<Loop>(options);
+}
 
 Server::~Server() = default;
 

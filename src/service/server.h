@@ -22,6 +22,9 @@ struct ServerOptions {
     /// 0 for as many as the open-file limit allows, short of a reserve for the service's own files.
     std::size_t mostConnections = 0;
     HashCost hashCost;
+    /// Whether the process is the service's alone, so that its allocator may be set for the service: the
+    /// hashers' memory then never holds up the thread that answers requests.
+    bool ownsProcess = false;
 };
 
 /// Both services over HTTPS, on threads of their own, from construction to destruction. Raises the

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/sound_device.h"
 #include "engine/events/main_thread.h"
@@ -219,6 +221,12 @@ private:
     static constexpr const char* kTargets = "GL_EXT_framebuffer_object";
 };
 
+/// The hosts where pixels are kept and a frame draws only what changed.
+constexpr Host kReadBack{
+    .name = "parts read back", .kind = ViewOptions::Kind::Offscreen, .mayReadBack = true};
+constexpr Host kTexturedSurface{
+    .name = "a surface backed by a texture", .kind = ViewOptions::Kind::Offscreen, .texturedSurface = true};
+
 /// A view that draws only what changed, on the host that an `OnHost` has set.
 void openViewOn(const Host& host) {
     Director& director = Director::getInstance();
@@ -232,8 +240,8 @@ TEST_F(FrameLoop, OnEveryHostADrawnPartLooksAsTheWholeDrawnAgainAndIsNoMoreThanW
     [[maybe_unused]] const support::DriverAllocationsKept driver;
     using Kind = ViewOptions::Kind;
     const Host hosts[] = {
-        {.name = "a hidden window", .kind = Kind::Offscreen, .mayReadBack = true},
-        {.name = "a surface backed by a texture", .kind = Kind::Offscreen, .texturedSurface = true},
+        kReadBack,
+        kTexturedSurface,
         {.name = "no targets", .kind = Kind::Offscreen, .hasTargets = false, .keeps = false},
         {.name = "no targets and a surface backed by a texture",
          .kind = Kind::Offscreen,
@@ -400,10 +408,9 @@ void pass(WindowWatch& watch, const std::vector<SDL_Event>& events) {
 
 TEST_F(FrameLoop, AfterTheHostLostWhatWasDrawnTheNextFrameIsWholeAndLooksAsAFreshOne) {
     [[maybe_unused]] const support::DriverAllocationsKept driver;
-    using Kind = ViewOptions::Kind;
     const Host hosts[] = {
-        {.name = "a hidden window", .kind = Kind::Offscreen, .mayReadBack = true},
-        {.name = "a surface backed by a texture", .kind = Kind::Offscreen, .texturedSurface = true},
+        kReadBack,
+        kTexturedSurface,
     };
     for (const Host& host : hosts) {
         SCOPED_TRACE(host.name);
@@ -504,6 +511,123 @@ TEST_F(FrameLoop, AGameThatNobodyCanSeeGoesToTheBackgroundWithItsMusicPausedUnti
         EXPECT_EQ(application.foregrounds, application.backgrounds);
         EXPECT_FALSE(SoundDevice::getInstance().isMusicPaused());
     }
+}
+
+/// Two buttons that pulse at every frame over still pictures, and whatever a frame does to the scene besides.
+struct PulsingScene {
+    explicit PulsingScene(support::Stage& stage) : scene(stage.show<Node>()) {
+        ground.setPosition(kMiddle);
+        ground.setScale(3);
+        below.setPosition(kMiddle + Point{10, 0});
+        pulsing.setPosition(kMiddle);
+        const Size side = pulsing.contentSize();
+        Node& inner = pulsing.addChild(std::make_shared<Sprite>("avatar5.png"));
+        inner.setPosition({side.width / 2, side.height / 2});
+        inner.setScale(0.5F);
+        above.setPosition(kMiddle + Point{0.5F * side.width, 0});
+        far.setPosition({120, 200});
+        speck.setScale(0.06F);
+        speck.setPosition(kMiddle - Point{0.58F * side.width, 0});
+    }
+
+    template <class Kind, class... Arguments>
+    Kind& add(Arguments&&... arguments) {
+        return scene.addChild(std::make_shared<Kind>(std::forward<Arguments>(arguments)...));
+    }
+
+    /// What the frame of that number changes.
+    void change(int frame) {
+        const float pulse = 1 + 0.05F * static_cast<float>(frame % 6);
+        pulsing.setScale(pulse);
+        far.setScale(2 - pulse);
+        switch (frame) {
+            case 8: below.setFrame("avatar3.png"); break;
+            case 11: above.setPosition(kMiddle + Point{30, 35}); break;
+            // Between the edges of the smallest and the largest pulse, while the pulse is small; it is seen
+            // there again once the pulse shrinks back.
+            case 13: speck.removeFromParent(); break;
+            case 20: below.setVisible(false); break;
+            case 22: scene.addChild(std::make_shared<Sprite>("avatar6.png"), -1).setPosition(kMiddle); break;
+            case 25: pulsing.children().front()->setRotation(30); break;
+            case 27: ground.removeFromParent(); break;
+            case 28: far.setPosition({140, 200}); break;
+            default: break;
+        }
+    }
+
+    Node& scene;
+    Sprite& ground = add<Sprite>("avatar0.png");
+    Sprite& below = add<Sprite>("avatar1.png");
+    Sprite& speck = add<Sprite>("avatar3.png");
+    Sprite& pulsing = add<Sprite>("avatar2.png");
+    Sprite& above = add<Sprite>("avatar4.png");
+    Sprite& far = add<Sprite>("avatar7.png");
+};
+
+TEST_F(FrameLoop, AFrameDrawnOverTheKeptBackdropsOfPulsingButtonsLooksAsTheSameFrameDrawnWhole) {
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
+    constexpr int kFrames = 30;
+    for (const Host& host : {kReadBack, kTexturedSurface}) {
+        SCOPED_TRACE(host.name);
+        // Each frame's picture, drawn in parts over what was kept, and then drawn whole.
+        std::vector<Image> seen[2];
+        for (const bool whole : {false, true}) {
+            stage.restart();
+            const OnHost on(host);
+            Director& director = stage.director();
+            ASSERT_NO_THROW(openViewOn(host));
+            PulsingScene pulsing(stage);
+            director.drawWhole();
+            director.view()->present(director.drawnAreas());
+            for (int frame = 0; frame < kFrames; ++frame) {
+                pulsing.change(frame);
+                stage.step();
+                whole ? director.drawWhole() : static_cast<void>(director.draw());
+                director.view()->present(director.drawnAreas());
+                seen[whole].push_back(director.view()->capture());
+            }
+        }
+        for (int frame = 0; frame < kFrames; ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_TRUE(seen[0][frame].pixels == seen[1][frame].pixels);
+        }
+    }
+}
+
+TEST_F(FrameLoop, AGraphicsLibraryThatDrawsOnTheProcessorForPartsReadBackDrawsOnOneThreadUnlessTheUserChose) {
+    [[maybe_unused]] const support::DriverAllocationsKept driver;
+    constexpr const char* kThreads = "LP_NUM_THREADS";
+    struct Case {
+        const char* name;
+        const char* chosen;
+        bool drawsOnlyChanges;
+    };
+    const Case cases[] = {
+        {"chosen by nobody", nullptr, true},
+        {"chosen by the user", "3", true},
+        {"each frame drawn whole", nullptr, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.chosen ? setenv(kThreads, test.chosen, 1) : unsetenv(kThreads);
+        stage.restart();
+        Director& director = stage.director();
+        director.setViewOptions({.kind = ViewOptions::Kind::Offscreen,
+                                 .screenSize = support::Stage::kPhone,
+                                 .drawsOnlyChanges = test.drawsOnlyChanges});
+        ASSERT_NO_THROW(director.openView("Threads"));
+        const char* threads = std::getenv(kThreads);
+        const bool readsBack = director.view()->sendsParts();
+        const std::string expected = test.chosen ? test.chosen : readsBack ? "0" : "";
+        EXPECT_EQ(threads ? threads : "", expected);
+        // The window shows the scene all the same.
+        StillScene still(stage);
+        director.drawWhole();
+        director.view()->present(director.drawnAreas());
+        EXPECT_TRUE(
+            std::ranges::any_of(director.view()->capture().pixels, [](auto value) { return value % 255; }));
+    }
+    unsetenv(kThreads);
 }
 
 TEST_F(FrameLoop, ANewSceneIsFirstDrawnWithItsPicturesAndNoFrameWaitsForThem) {

@@ -140,6 +140,15 @@ TEST_F(HasherQueueTest, AFloodFromOneAddressIsHashedOnlyUntilItsFailuresCount) {
     EXPECT_EQ(std::ranges::count(guesses, 401, [](const auto& answer) { return answer->status; }), 5);
 }
 
+TEST_F(HasherQueueTest, WhileTheHashersAreBusyElsewhereAsManyWaitAsTheLimitSays) {
+    for (int address = 0; address < static_cast<int>(HashCost().atOnce); ++address)
+        send("log-in", logInBody(email, "a guess"), "198.51.100." + std::to_string(address));
+    std::vector<std::shared_ptr<Answer>> guesses;
+    for (int i = 0; i < 400; ++i) guesses.push_back(send("log-in", logInBody(email, "a guess"), "192.0.2.7"));
+    EXPECT_EQ(std::ranges::count(guesses, 429, [](const auto& answer) { return answer->status; }),
+              400 - kWaitingHashesPerAddress);
+}
+
 TEST_F(HasherQueueTest, APlayerWaitsBehindNoGuessersPile) {
     constexpr std::size_t kAtOnce = HashCost().atOnce;
     std::vector<std::shared_ptr<Answer>> guesses;

@@ -60,7 +60,7 @@ TEST_F(ConnectionBookTest, BoundsAnIpv6NetworkAsOneAddress) {
     EXPECT_TRUE(enterFrom("2001:db8:0:2::1"));
 }
 
-TEST_F(ConnectionBookTest, WhenFullClosesTheOldestStrangerThenTheLongestIdleButNoneAtWork) {
+TEST_F(ConnectionBookTest, WhenFullClosesTheOldestStrangerThenTheLongestIdleButCutsNoRequestShort) {
     for (const char* name : {"a1", "b1", "c1", "d1"}) ASSERT_TRUE(enter(name));
     places["a1"]->serve();
     places["b1"]->serve();
@@ -74,7 +74,7 @@ TEST_F(ConnectionBookTest, WhenFullClosesTheOldestStrangerThenTheLongestIdleButN
     places["f1"]->serve();
     EXPECT_TRUE(enter("g1"));
     places["g1"]->serve();
-    EXPECT_FALSE(enter("h1"));
+    EXPECT_TRUE(enter("h1")) << "one at work is to close after its answer";
     EXPECT_THAT(closed, ElementsAre("d1", "b1", "a1"));
     EXPECT_EQ(book.size(), 4U);
     end("d1");  // A dismissed place is not counted twice.
@@ -107,6 +107,51 @@ TEST_F(ConnectionBookTest, AHeldRequestCountsForItsAddressAndIsHurriedBeforeAnyI
     EXPECT_EQ(book.size(), 4U);
     end("a2");
     EXPECT_TRUE(enter("a3"));
+}
+
+TEST_F(ConnectionBookTest, AFullHouseAtWorkMakesRoomFromTheAddressThatHoldsTheMostBetweenItsRequests) {
+    for (const char* name : {"a1", "b1", "a2", "c1"}) {
+        ASSERT_TRUE(enter(name));
+        places[name]->serve();
+    }
+    EXPECT_TRUE(enter("d1")) << "a newcomer is let in at once";
+    EXPECT_EQ(book.size(), 4U);
+    EXPECT_THAT(closed, IsEmpty()) << "no request is cut short";
+    places["d1"]->serve();
+    places["b1"]->awaitRequest();
+    places["a2"]->awaitRequest();
+    EXPECT_THAT(closed, IsEmpty()) << "those not chosen are kept alive";
+    places["a1"]->hold([] {});  // A request that the services hold is no end either.
+    places["a1"]->serve();
+    places["a1"]->awaitRequest();
+    EXPECT_THAT(closed, ElementsAre("a1")) << "once answered, before its next request";
+    end("a1");
+    EXPECT_EQ(book.size(), 4U);
+    EXPECT_TRUE(enter("a3")) << "its address has room again";
+}
+
+TEST_F(ConnectionBookTest, ACrowdThatComesAgainClosesItsOwnNotAnotherAddresssStranger) {
+    for (const char* name : {"a1", "a2", "c1"}) {
+        ASSERT_TRUE(enter(name));
+        places[name]->serve();
+    }
+    ASSERT_TRUE(enter("b1"));  // A player on his way in.
+    EXPECT_TRUE(enter("c2"));
+    places["a1"]->awaitRequest();
+    EXPECT_THAT(closed, ElementsAre("a1"));
+    EXPECT_TRUE(enter("a3"));
+    EXPECT_THAT(closed, ElementsAre("a1", "c2")) << "a stranger of an address that holds the most";
+}
+
+TEST_F(ConnectionBookTest, AStopClosesEveryConnectionWithoutCallingItARefusal) {
+    ASSERT_TRUE(enter("a1"));
+    ASSERT_TRUE(enter("b1"));
+    places["b1"]->serve();
+    places["b1"]->awaitRequest();
+    testing::internal::CaptureStderr();
+    book.closeAll();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(closed, ElementsAre("a1", "b1"));
 }
 
 TEST_F(ConnectionBookTest, ClosesStrangersWhoTakeLongerThanTheGreeting) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -40,11 +41,6 @@ TEST(Documents, GiveEveryLimitOfTheService) {
         base::format("account may have %d long-polls held at once", static_cast<int>(kPollsPerAccount)),
         base::format("an IPv6 address by its /%d network", kIpv6PrefixBits),
         base::format("%d passwords of one address may wait", static_cast<int>(kWaitingHashesPerAddress)),
-        onAddress(kFailedLogIns, "failed log-ins"),
-        onAddress(kSignUps, "sign-ups"),
-        onAddress(kScorePosts, "score posts"),
-        onAddress(kWrongCouponCodes, "wrong coupon codes"),
-        onAddress(kTableOpenings, "new tables"),
     };
     const std::string protocolOnly[] = {
         base::format("may idle for %d s between requests", seconds(kIdleSeconds)),
@@ -57,7 +53,9 @@ TEST(Documents, GiveEveryLimitOfTheService) {
     const std::string readMeOnly[] = {
         base::format("once every %d s for each address and reason", seconds(kRefusalLogSeconds)),
     };
-    for (const std::string& sentence : both) {
+    std::vector<std::string> everywhere(std::begin(both), std::end(both));
+    for (const NamedLimit& named : kAttemptLimits) everywhere.push_back(onAddress(named.limit, named.what));
+    for (const std::string& sentence : everywhere) {
         for (const char* name : {"docs/protocol.md", "README.md"})
             EXPECT_NE(document(name).find(sentence), std::string::npos)
                 << name << " does not say: " << sentence;
@@ -68,6 +66,16 @@ TEST(Documents, GiveEveryLimitOfTheService) {
     for (const std::string& sentence : readMeOnly)
         EXPECT_NE(document("README.md").find(sentence), std::string::npos)
             << "read-me does not say: " << sentence;
+}
+
+TEST(Documents, HoldEveryAttemptLimitToTheDocuments) {
+    const std::string limits = document("src/service/limits.h");
+    std::size_t declared = 0;
+    for (std::size_t at = limits.find("constexpr AddressLimit "); at != std::string::npos;
+         at = limits.find("constexpr AddressLimit ", at + 1))
+        ++declared;
+    EXPECT_EQ(declared, std::size(kAttemptLimits))
+        << "a limit on attempts that the documents are not held to";
 }
 
 }  // namespace

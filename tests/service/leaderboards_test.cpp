@@ -7,7 +7,9 @@
 #include <tuple>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/temporary_folder.h"
+#include "service/leaderboards/coupons.h"
 #include "service/storage/schema.h"
 
 namespace service {
@@ -154,6 +156,17 @@ TEST_F(LeaderboardsTest, EntriesThatAnEarlierVersionLeftAreSortedIntoPeriodsAtTh
         EXPECT_EQ(best(1, days), everyPost[1].best(days)) << days;
     EXPECT_LE(kept(1).size(), std::size(Leaderboards::kPeriodDays) * Leaderboards::kKeptPerPeriod);
     EXPECT_EQ(database.first("SELECT COUNT(*) FROM earlier_scores", {}, &Row::int64), 0);
+}
+
+TEST(Coupons, WarnAtStartOfCodesShortEnoughToGuess) {
+    const base::TemporaryFolder folder;
+    Database database(folder.path() + "/service.db");
+    ASSERT_TRUE(base::writeFileAtomically(folder.path() + "/coupons.json",
+                                          R"({"WELCOME": 5000, "CHIPS": 10, "q7Zr2kP9xW4mTb8c": 250})"));
+    testing::internal::CaptureStderr();
+    const Coupons coupons(database, folder.path());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("coupons.json: 2 of the coupon codes are shorter than 12 characters"));
 }
 
 }  // namespace

@@ -34,10 +34,12 @@ std::uint16_t portOf(const std::string& address) {
     return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
 }
 
-/// Sends the bytes over a plain socket, and returns once the server has hung up.
-void sendAndAwaitClose(const Server& server, std::string_view bytes) {
+/// Sends the bytes over a plain socket from that loopback address, and returns once the server has hung up.
+void sendAndAwaitClose(const Server& server, std::string_view bytes, std::uint32_t from = INADDR_LOOPBACK) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(portOf(server.address())), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in source{AF_INET, 0, {htonl(from)}, {}};
+    const sockaddr_in address{AF_INET, htons(portOf(server.address())), {htonl(INADDR_LOOPBACK)}, {}};
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     std::string answer;
@@ -168,6 +170,15 @@ TEST_F(ServerTest, HangsUpOnPlainHttpAndOnSilence) {
     const Server server(options);
     sendAndAwaitClose(server, "POST /api/v1/log-in HTTP/1.1\r\n\r\n");
     sendAndAwaitClose(server, "");
+}
+
+TEST_F(ServerTest, LogsAFailedHandshakeWithItsReasonOnceAMinute) {
+    const Server server(options);
+    constexpr std::uint32_t kFrom = 0x7F'00'05'01;  // 127.0.5.1, which no other test logs.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) sendAndAwaitClose(server, "POST /api/v1/log-in HTTP/1.1\r\n\r\n", kFrom);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::MatchesRegex("service: connection from 127.0.5.1 failed: TLS handshake, .+\n"));
 }
 
 TEST_F(ServerTest, AgreesOnTheQuickestKeyExchangeAndResumesSessions) {

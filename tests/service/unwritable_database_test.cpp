@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "rules/house_rules.h"
 #include "service/fixture.h"
@@ -103,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(, UnwritableDatabase,
                          nameOf);
 
 TEST_P(UnwritableDatabase, RefusesTheChangeAndKeepsInMemoryOnlyWhatTheDatabaseHas) {
-    const auto& [trial, obstacle] = GetParam();
+    const auto& trial = std::get<0>(GetParam());
+    const Obstacle obstacle = std::get<1>(GetParam());
     ASSERT_EQ(ann.sit(table, 1), 200);
     ASSERT_EQ(bob.sit(table, 2), 200);
     playUntil(Phase::CLOSE_BANKER);  // Bob joins at the next deal.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -30,6 +31,17 @@ bool canKeep(SDL_Renderer* renderer) {
            !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+/// A texture that the renderer draws into, of the surface's size, copied from without blending.
+SDL_Texture* makeTarget(SDL_Renderer* renderer, Size size) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             static_cast<int>(size.width), static_cast<int>(size.height));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return texture;
+}
+
 }  // namespace
 
 Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, Keeping keeping)
@@ -38,6 +50,7 @@ Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer, Keeping keeping)
 }
 
 Canvas::~Canvas() {
+    dropBackdrops();
     if (kept_) SDL_DestroyTexture(kept_);
 }
 
@@ -60,6 +73,7 @@ void Canvas::begin(const Rect& visibleArea) {
     sceneToPixels_.origin = whole.centre() - sceneToPixels_.turn(visibleArea.centre());
 
     measuring_ = true;
+    nodeOrder_ = 0;
     covers_ = false;
     visibleArea_ = visibleArea;
     begunAt_ = realSeconds();
@@ -88,16 +102,18 @@ void Canvas::beginDrawing(const std::vector<Rect>& areas) {
     const Size size = outputSize();
     if (keeping_ != Keeping::Nothing && keptSize_ != size) {
         if (kept_) SDL_DestroyTexture(kept_);
-        kept_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  static_cast<int>(size.width), static_cast<int>(size.height));
+        kept_ = makeTarget(renderer_.get(), size);
         keptSize_ = kept_ ? size : Size{};
-        if (kept_) {
-            SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
-        }
     }
     if (kept_) SDL_SetRenderTarget(renderer_.get(), kept_);
+    clearAreas(areas);
+}
 
+void Canvas::clearAreas(const std::vector<Rect>& areas) {
+    nodeOrder_ = 0;
+    reachedFrom_.assign(areas.size(), 0);
+    reachedUntil_.assign(areas.size(), std::numeric_limits<int>::max());
+    reached_.assign(areas.size(), 1);
     areas_ = areas;
     Rect around;
     for (const Rect& area : areas) around = around.united(area);
@@ -113,12 +129,61 @@ void Canvas::beginDrawing(const std::vector<Rect>& areas) {
     pushClip(visibleArea_);
 }
 
+int Canvas::beginNode() {
+    ++nodeOrder_;
+    if (!measuring_) reachAreas();
+    return nodeOrder_;
+}
+
+void Canvas::reachAreas() {
+    bool changes = false;
+    for (std::size_t index = 0; index < areas_.size(); ++index) {
+        const bool reaches = reachedFrom_[index] <= nodeOrder_ && nodeOrder_ < reachedUntil_[index];
+        changes = changes || reaches != static_cast<bool>(reached_[index]);
+    }
+    if (!changes) return;
+    // What was drawn before is drawn where it reached.
+    flush();
+    for (std::size_t index = 0; index < areas_.size(); ++index) {
+        reached_[index] = reachedFrom_[index] <= nodeOrder_ && nodeOrder_ < reachedUntil_[index];
+    }
+}
+
+bool Canvas::beginBackdrops(const std::vector<Rect>& boxes, const std::vector<int>& until) {
+    if (!keepsPixels()) return false;
+    if (!backdrops_) backdrops_ = makeTarget(renderer_.get(), keptSize_);
+    if (!backdrops_) return false;
+    measuring_ = false;
+    SDL_SetRenderTarget(renderer_.get(), backdrops_);
+    clearAreas(boxes);
+    reachedUntil_ = until;
+    return true;
+}
+
+void Canvas::drawOverBackdrops(const std::vector<int>& drawnFrom) {
+    if (!backdrops_ || drawnFrom.size() != areas_.size()) return;
+    for (std::size_t index = 0; index < areas_.size(); ++index) {
+        if (drawnFrom[index] <= 0) continue;
+        SDL_RenderCopy(renderer_.get(), backdrops_, &filled_[index], &filled_[index]);
+        reachedFrom_[index] = drawnFrom[index];
+    }
+}
+
+void Canvas::dropBackdrops() {
+    if (backdrops_) SDL_DestroyTexture(std::exchange(backdrops_, nullptr));
+}
+
 void Canvas::finish() {
     flush();
     if (!kept_) return;
     // Also so that the surface's size is the renderer's own again, which may have changed by the next frame.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (keeping_ == Keeping::Read) return;
+    if (keeping_ != Keeping::Read) showKept();
+}
+
+void Canvas::showKept() {
+    if (!kept_) return;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), kept_, nullptr, nullptr);
 }
@@ -136,7 +201,9 @@ void Canvas::flush() {
     if (batch_.empty()) return;
     const Rect clip = clips_.back();
     const Rect reached = Rect::between(batchLow_, batchHigh_);
-    for (const Rect& area : areas_) {
+    for (std::size_t index = 0; index < areas_.size(); ++index) {
+        if (!reached_[index]) continue;
+        const Rect& area = areas_[index];
         // With one area, the clips began with it.
         const Rect within = areas_.size() == 1 ? clip : clip.intersected(area);
         if (!within.overlaps(reached)) continue;

@@ -62,6 +62,21 @@ public:
     void beginDrawing(const std::vector<Rect>& areas);
     /// Puts the drawing on the surface, unless it is to be read.
     void finish();
+
+    /// Each node, in the drawing order, says that it comes next, and learns its place: the first is 1.
+    int beginNode();
+    /// Before `beginDrawing`, where pixels are kept: begins a pass that draws, within each box and in a
+    /// picture of the surface of its own, the nodes before that place. The pass ends with a `flush`.
+    /// False, and no pass, where no such picture can be made.
+    bool beginBackdrops(const std::vector<Rect>& boxes, const std::vector<int>& until);
+    /// After `beginDrawing`: each area with a place copies its part of the backdrops in place of the black,
+    /// and only the nodes from that place on draw in it.
+    void drawOverBackdrops(const std::vector<int>& drawnFrom);
+    /// Lets the backdrops' picture go, such as when the frame is drawn whole; the next backdrop makes it
+    /// again.
+    void dropBackdrops();
+    /// Puts the kept pixels on the surface, where they would otherwise only be read.
+    void showKept();
     /// Copies those kept pixels out, in that format; false if there are none.
     bool readKept(const Rect& pixels, std::uint32_t format, void* into, int bytesPerRow);
     void flush();
@@ -98,6 +113,10 @@ private:
     /// Within the clip, and an area that the batch reaches.
     void submit(const Rect& within, const std::vector<Vertex>& vertices);
     Size outputSize() const;
+    /// Black within those areas of pixels, which the pass then draws in.
+    void clearAreas(const std::vector<Rect>& areas);
+    /// Of the areas, those that the current node draws in.
+    void reachAreas();
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// The surface's pixels, between frames; null where the renderer has no targets.
@@ -126,6 +145,14 @@ private:
     /// Around the batch's vertices, in pixels.
     Point batchLow_;
     Point batchHigh_;
+    /// The nodes before a changing node, as they are within its box.
+    SDL_Texture* backdrops_ = nullptr;
+    /// The place of the node that began last, and for each area the places of the nodes that draw there:
+    /// from the first, up to but not including the second.
+    int nodeOrder_ = 0;
+    std::vector<int> reachedFrom_;
+    std::vector<int> reachedUntil_;
+    std::vector<char> reached_;
     std::vector<Texture*> missing_;
     double begunAt_ = 0;
 };

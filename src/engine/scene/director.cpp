@@ -161,6 +161,7 @@ void Director::drawWhole() {
 
 bool Director::drawWithin(double patienceSeconds, bool whole) {
     if (!view_) return false;
+    backdrops_.forgetOrders();
     Canvas& canvas = measureNodes();
     if (canvas.loadMissingTextures(patienceSeconds)) measureNodes();
     // What still lacks a picture is drawn again until it has one.
@@ -171,10 +172,28 @@ bool Director::drawWithin(double patienceSeconds, bool whole) {
     damage_.takeAreas(surface, drawnAreas_);
     if (!partly) drawnAreas_.assign(1, surface);
     if (drawnAreas_.empty()) return false;
+    const std::vector<int>& drawnFrom = drawBackdrops(canvas, partly);
     canvas.beginDrawing(drawnAreas_);
+    canvas.drawOverBackdrops(drawnFrom);
     root_->drawTree(canvas, {}, 1, drawnAreas_);
     canvas.finish();
     return true;
+}
+
+const std::vector<int>& Director::drawBackdrops(Canvas& canvas, bool partly) {
+    if (!partly) {
+        backdrops_.clear();
+        canvas.dropBackdrops();
+    }
+    const Backdrops::Plan& plan = backdrops_.plan(partly ? drawnAreas_ : std::vector<Rect>{});
+    if (plan.made.empty()) return plan.drawnFrom;
+    if (!canvas.beginBackdrops(plan.made, plan.madeUntil)) {
+        backdrops_.clear();
+        return backdrops_.plan({}).drawnFrom;
+    }
+    root_->drawTree(canvas, {}, 1, plan.made);
+    canvas.flush();
+    return plan.drawnFrom;
 }
 
 Canvas& Director::measureNodes() {

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/damage.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/backdrops.h"
 #include "engine/scene/node.h"
 #include "engine/window/view.h"
 
@@ -101,8 +102,12 @@ private:
     void keepUntilFrameEnds(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
     /// Static, since nodes change while the director itself is being made.
     static void markChanged() { changed_ = true; }
-    /// That many pixels of the view are to be drawn again.
-    static void damage(const Rect& pixels) { damage_.add(pixels); }
+    /// That many pixels of the view are to be drawn again, for a change of that node at that place in the
+    /// drawing order, where it is known.
+    static void damage(const Rect& pixels, int order = -1, const Node* node = nullptr) {
+        damage_.add(pixels);
+        backdrops_.note({pixels, order, node});
+    }
     double measureFrame();
     void collectBusyNodes(Node& node);
     static double secondsToNextChange(const Node& node);
@@ -113,6 +118,9 @@ private:
     /// Says whether it drew anything.
     bool drawWithin(double patienceSeconds, bool whole);
     Canvas& measureNodes();
+    /// Where only parts are drawn, draws the backdrops that these parts need and have not kept; otherwise
+    /// lets them all go. Says, for each part, from which node on it is drawn over its backdrop.
+    const std::vector<int>& drawBackdrops(Canvas& canvas, bool partly);
 
     ViewOptions viewOptions_;
     std::unique_ptr<View> view_;
@@ -137,6 +145,7 @@ private:
     /// Whether what is on the view is out of date.
     static inline bool changed_ = true;
     static inline Damage damage_;
+    static inline Backdrops backdrops_;
     bool whole_ = true;
     /// Whether the next frame waits for every picture, which a lost device took.
     bool awaitsLostTextures_ = false;

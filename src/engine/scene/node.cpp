@@ -171,13 +171,14 @@ void Node::measureTree(Canvas& canvas, const Transform& parentToScene, float par
         return;
     }
 
+    const int order = canvas.beginNode();
     const Transform transform = parentToScene * toParent();
     canvas.place(transform, opacity);
     draw(canvas);
     const Rect box = canvas.takeCovered();
     if (changed || box != drawnBox_) {
-        Director::damage(drawnBox_);
-        Director::damage(box);
+        Director::damage(drawnBox_, order, this);
+        Director::damage(box, order, this);
     }
     drawnBox_ = box;
     if (clipsChildren_) canvas.pushClip({{}, contentSize_});
@@ -195,6 +196,7 @@ void Node::drawTree(Canvas& canvas, const Transform& parentToScene, float parent
     const float opacity = parentOpacity * opacity_;
     if (!visible_ || opacity == 0) return;
 
+    canvas.beginNode();
     const Transform transform = parentToScene * toParent();
     canvas.place(transform, opacity);
     if (std::ranges::any_of(areas, [this](const Rect& area) { return drawnBox_.overlaps(area); }))

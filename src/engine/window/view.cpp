@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,10 @@ namespace {
 /// Each read-back makes the graphics library finish its drawing and wake its threads, and then costs by the
 /// pixel: two areas whose common box adds fewer pixels than this are read as that box.
 constexpr float kPixelsAReadCosts = 16 * 1024;
+
+/// Reading the whole window back costs about 2.3 times presenting it whole: a frame that changed more than
+/// this share of it is presented whole.
+constexpr float kWholePresentShare = 0.4F;
 
 /// Of the display's free area; the rest is for the title bar.
 constexpr float kDisplayShare = 0.94F;
@@ -92,30 +97,46 @@ bool drawsOnProcessor(SDL_Renderer* renderer) {
     });
 }
 
-/// The hidden window that is drawn in, and its renderer.
-using ReadBack = std::pair<SDL_Window*, SDL_Renderer*>;
+/// A graphics library that draws on the processor wakes a thread for each core at every flush, which costs
+/// far more than the few small parts of a frame that the read-back path draws: there it draws on the calling
+/// thread, unless the user chose how many it has. It reads the number when it first opens on the display, so
+/// this is found out on a context of its own before any window is made, and the video starts again.
+void drawOnOneThreadIfOnProcessor() {
+    constexpr const char* kThreads = "LP_NUM_THREADS";
+    if (std::getenv(kThreads) || !windowsOwnTheirPixels()) return;
+    SDL_Window* trial = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSmallestSide,
+                                         kSmallestSide, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!trial) return;
+    SDL_Renderer* renderer = SDL_CreateRenderer(trial, -1, 0);
+    const bool onProcessor = renderer && drawsOnProcessor(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(trial);
+    if (!onProcessor) return;
+    setenv(kThreads, "0", 0);
+    // With the same hints, so the same driver.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
 
-/// A hidden window of the shown one's size and a renderer for it, where reading the drawing back and sending
-/// the changed parts to the shown window pays; nothing elsewhere. Only then is the shown window's surface
-/// made.
-ReadBack openReadBack(SDL_Window* shown) {
-    if (!windowsOwnTheirPixels()) return {};
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSizeInPixels(shown, &width, &height);
-    // Without a title, so that nothing that looks for the game's window by its name finds this one.
-    SDL_Window* drawn = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (!drawn) return {};
-    SDL_Renderer* renderer = SDL_CreateRenderer(drawn, -1, 0);
+/// Whether the shown window should be made for the graphics library, so that the read-back path may draw on
+/// it.
+bool mayReadBack(const ViewOptions& options) {
+    return options.drawsOnlyChanges && windowsOwnTheirPixels() && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+/// A renderer for the shown window where reading the drawing back and sending the changed parts to the
+/// window pays; null elsewhere. Only then is the window's surface made, which holds the parts sent, while a
+/// frame that changed most of the window is presented whole by the renderer.
+SDL_Renderer* openReadBack(SDL_Window* shown) {
+    if (!(SDL_GetWindowFlags(shown) & SDL_WINDOW_OPENGL)) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(shown, -1, 0);
     // Without a texture to draw into, nothing could be read back.
     if (renderer && SDL_RenderTargetSupported(renderer) && drawsOnProcessor(renderer) &&
         SDL_GetWindowSurface(shown)) {
-        return {drawn, renderer};
+        return renderer;
     }
     if (renderer) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(drawn);
-    return {};
+    return nullptr;
 }
 
 }  // namespace
@@ -128,7 +149,7 @@ View::View(const std::string& name, const ViewOptions& options) : name_(name) {
     }
     if (!renderer_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     using Keeping = Canvas::Keeping;
-    const Keeping keeping = drawnWindow_               ? Keeping::Read
+    const Keeping keeping = readsBack_                 ? Keeping::Read
                             : options.drawsOnlyChanges ? Keeping::Shown
                                                        : Keeping::Nothing;
     canvas_ = std::make_unique<Canvas>(renderer_, keeping);
@@ -171,48 +192,38 @@ void View::openSoftware(Size size) {
 
 bool View::createWindow(Size size, unsigned flags, const ViewOptions& options) {
     request(options.attributes);
-    SDL_Window* window = SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    if (options.drawsOnlyChanges) drawOnOneThreadIfOnProcessor();
+    const unsigned graphics = mayReadBack(options) ? SDL_WINDOW_OPENGL : 0;
+    SDL_Window* window =
+        SDL_CreateWindow(name_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.width), static_cast<int>(size.height), flags | graphics);
     if (!window) return false;
-    const auto readBack = options.drawsOnlyChanges ? openReadBack(window) : ReadBack{};
-    SDL_Window* drawn = readBack.first;
+    SDL_Renderer* readBack = options.drawsOnlyChanges ? openReadBack(window) : nullptr;
     // Elsewhere the frame is presented whole, from the kept texture where there is one, in step with the
     // display.
-    SDL_Renderer* renderer =
-        readBack.second ? readBack.second : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = readBack ? readBack : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         SDL_DestroyWindow(window);
         return false;
     }
     window_ = window;
-    drawnWindow_ = drawn;
-    renderer_.reset(renderer, [window, drawn](SDL_Renderer* unused) {
+    readsBack_ = readBack;
+    renderer_.reset(renderer, [window](SDL_Renderer* unused) {
         SDL_DestroyRenderer(unused);
-        if (drawn) SDL_DestroyWindow(drawn);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     });
     return true;
 }
 
-void View::matchSizes() {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSizeInPixels(window_, &width, &height);
-    int drawnWidth = 0;
-    int drawnHeight = 0;
-    SDL_GetWindowSize(drawnWindow_, &drawnWidth, &drawnHeight);
-    if (width != drawnWidth || height != drawnHeight) SDL_SetWindowSize(drawnWindow_, width, height);
-}
-
 Canvas& View::beginFrame(const Rect& visibleArea) {
-    if (drawnWindow_) matchSizes();
     canvas_->begin(visibleArea);
     return *canvas_;
 }
 
 void View::present(const std::vector<Rect>& drawnAreas) {
-    if (drawnWindow_) return sendParts(drawnAreas);
+    if (readsBack_ && !changedMost(drawnAreas)) return sendParts(drawnAreas);
+    if (readsBack_) presentKept();
     // With nobody to show a frame to, a driver would pile frames up unless one of their pixels is asked for.
     if (window_ && SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
         const SDL_Rect corner{0, 0, 1, 1};
@@ -220,6 +231,29 @@ void View::present(const std::vector<Rect>& drawnAreas) {
         SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
     SDL_RenderPresent(renderer_.get());
+}
+
+bool View::changedMost(const std::vector<Rect>& drawnAreas) const {
+    const Rect surface = canvas_->surface();
+    float changed = 0;
+    for (const Rect& area : drawnAreas) {
+        const Rect part = area.intersected(surface);
+        changed += part.size.width * part.size.height;
+    }
+    return changed >= kWholePresentShare * surface.size.width * surface.size.height;
+}
+
+void View::presentKept() {
+    canvas_->showKept();
+    surfaceBehind_ = true;
+}
+
+void View::catchUpSurface() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || !std::exchange(surfaceBehind_, false)) return;
+    const Rect whole = canvas_->surface().intersected(
+        {{}, {static_cast<float>(surface->w), static_cast<float>(surface->h)}});
+    canvas_->readKept(whole, surface->format->format, surface->pixels, surface->pitch);
 }
 
 void View::sendParts(const std::vector<Rect>& drawnAreas) {
@@ -259,7 +293,8 @@ void View::sendParts(const std::vector<Rect>& drawnAreas) {
 
 Image View::capture() const {
     Image image;
-    if (SDL_Surface* surface = drawnWindow_ ? SDL_GetWindowSurface(window_) : nullptr) {
+    if (readsBack_) catchUpSurface();
+    if (SDL_Surface* surface = readsBack_ ? SDL_GetWindowSurface(window_) : nullptr) {
         image.width = surface->w;
         image.height = surface->h;
         image.pixels.resize(image.byteCount());

@@ -63,9 +63,9 @@ public:
     Canvas& beginFrame(const Rect& visibleArea);
     /// Shows what was drawn, of which only those areas of pixels changed.
     void present(const std::vector<Rect>& drawnAreas);
-    /// Whether only the parts that a frame drew are sent to the window, read back from where they were drawn;
-    /// otherwise each frame is presented whole.
-    bool sendsParts() const { return drawnWindow_; }
+    /// Whether only the parts that a frame drew are sent to the window, read back from where they were drawn,
+    /// unless they cover most of it; otherwise each frame is presented whole.
+    bool sendsParts() const { return readsBack_; }
     /// What is shown, or has been drawn since `beginFrame` where it is not read back.
     Image capture() const;
     /// The renderer lost the pixels kept between frames: the next frame draws them anew.
@@ -79,14 +79,20 @@ private:
     void openOffscreen(const ViewOptions& options);
     void openSoftware(Size size);
     bool createWindow(Size size, unsigned flags, const ViewOptions& options);
-    /// Keeps the hidden window the size of the shown one.
-    void matchSizes();
     void sendParts(const std::vector<Rect>& drawnAreas);
+    /// Whether the areas cover so much of the surface that presenting it whole costs less than reading them.
+    bool changedMost(const std::vector<Rect>& drawnAreas) const;
+    /// Has the renderer show the kept pixels, which the window's surface then lags behind.
+    void presentKept();
+    /// Reads the surface back whole, if a frame was presented whole since it was last read.
+    void catchUpSurface() const;
 
     std::string name_;
     SDL_Window* window_ = nullptr;
-    /// Where the renderer draws, when it is not the window itself.
-    SDL_Window* drawnWindow_ = nullptr;
+    /// Whether the changed parts are read back into the window's own surface and sent from there.
+    bool readsBack_ = false;
+    /// Whether the surface misses what a frame presented whole showed.
+    mutable bool surfaceBehind_ = false;
     /// Shared with the textures, which must not outlive it; it owns the windows.
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Kept, so that a frame need not allocate.

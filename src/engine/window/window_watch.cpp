@@ -20,7 +20,7 @@ bool WindowWatch::handle(const SDL_Event& event) {
 }
 
 void WindowWatch::handleWindow(const SDL_WindowEvent& event) {
-    // Not the hidden window that a view may draw in.
+    // Only the game's own window, and not one that the view opens for a moment to try the graphics library.
     const View* view = Director::getInstance().view();
     if (!view || event.windowID != view->windowId()) return;
     switch (event.event) {

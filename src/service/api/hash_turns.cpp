@@ -12,7 +12,8 @@ void HashTurns::enqueue(const std::string& peer, std::function<bool()> begin, st
                         std::function<void()> done) {
     const std::string address = addressKey(peer);
     Queue& queue = queues_[address];
-    if (queue.turns.size() > mostWaiting_) {
+    const std::size_t waiting = queue.turns.size() - (queue.isAtHasher ? 1 : 0);
+    if (waiting >= mostWaiting_) {
         constexpr const char* kReason = "too many passwords waiting to be checked";
         logRefusal(address, std::string("429, ") + kReason);
         throw Refusal(Fault::TooMany, kReason);

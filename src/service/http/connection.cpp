@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "service/limits.h"
+#include "service/refusal_log.h"
 
 namespace service {
 namespace {
@@ -58,7 +59,8 @@ private:
         stream_.emplace(std::move(socket_), tls_);
         stream_->async_handshake(asio::ssl::stream_base::server,
                                  [self = shared_from_this()](beast::error_code error) {
-                                     if (!error) self->read();
+                                     if (!error) return self->read();
+                                     self->logFailure("TLS handshake", error);
                                  });
     }
 
@@ -73,7 +75,10 @@ private:
     void onRead(beast::error_code error, std::size_t) {
         place_->serve();
         keepAlive_ = !error && parser_->keep_alive();
-        if (error) return refuse(error);
+        if (error) {
+            if (!isLeaving(error)) logFailure("reading a request", error);
+            return refuse(error);
+        }
 
         static std::atomic<std::uint64_t> requestsRead = 0;  // Of every server in the process.
         auto& message = parser_->get();
@@ -109,6 +114,22 @@ private:
         });
     }
 
+    /// A peer that leaves, with a goodbye or without, or lets a kept-alive connection lapse, or whose
+    /// connection was closed here.
+    static bool isLeaving(beast::error_code error) {
+        return error == http::error::end_of_stream || error == asio::error::eof ||
+               error == asio::ssl::error::stream_truncated || error == beast::error::timeout ||
+               isClosedHere(error);
+    }
+
+    static bool isClosedHere(beast::error_code error) {
+        return error == asio::error::operation_aborted || error == asio::error::bad_descriptor;
+    }
+
+    void logFailure(const char* what, beast::error_code error) {
+        if (!isClosedHere(error)) logConnectionFailure(peer_, std::string(what) + ", " + error.message());
+    }
+
     /// Only a peer that is still there, and sent something wrong, is told so.
     void refuse(beast::error_code error) {
         const bool isHttpError = error.category() == make_error_code(http::error::bad_method).category();
@@ -127,6 +148,7 @@ private:
         answer_ = {};
         answer_.result(static_cast<unsigned>(response.status));
         answer_.set(http::field::content_type, "application/json; charset=utf-8");
+        keepAlive_ = keepAlive_ && place_ && place_->keepsPlace();
         answer_.keep_alive(keepAlive_);
         answer_.body() = std::move(response.body);
         answer_.prepare_payload();

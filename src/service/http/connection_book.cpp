@@ -1,5 +1,6 @@
 #include "service/http/connection_book.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -21,8 +22,15 @@ ConnectionBook::Place::~Place() {
 }
 
 void ConnectionBook::Place::awaitRequest() {
-    if (book_.isClosing_) return book_.dismiss(*this, {});
+    if (!keepsPlace()) {  // At a stop, or given away while at work.
+        book_.uncount(*this);
+        return close_();
+    }
     if (!isStranger_) queue(*this, book_.idle_);  // A stranger waits in the order of arrival.
+}
+
+bool ConnectionBook::Place::keepsPlace() const {
+    return isCounted_ && !book_.isClosing_;
 }
 
 void ConnectionBook::Place::serve() {
@@ -43,21 +51,21 @@ std::unique_ptr<ConnectionBook::Place> ConnectionBook::enter(const std::string& 
                                                              std::function<void()> close) {
     const std::string address = addressKey(peer);
     const auto found = perAddress_.find(address);
-    if (found != perAddress_.end() && found->second >= limits_.perAddress) {
+    if (found != perAddress_.end() && found->second.size() >= limits_.perAddress) {
         logRefusal(address, "connection closed, beyond those an address may hold");
         return nullptr;
     }
     if (size_ >= limits_.total) {
-        Queue* const quietest = !strangers_.empty() ? &strangers_ : !held_.empty() ? &held_ : &idle_;
-        if (quietest->empty()) {
-            logRefusal(address, "connection closed, every place at work");
+        Place* const leaving = quietestOfTheBusiest();
+        if (!leaving) {
+            logRefusal(address, "connection closed, no place in the house");
             return nullptr;
         }
-        dismiss(*quietest->front(), "to make room");
+        dismiss(*leaving, "to make room");
     }
-    ++perAddress_[address];
     ++size_;
     std::unique_ptr<Place> place(new Place(*this, address, std::move(close)));
+    perAddress_[address].push_back(place.get());
     queue(*place, strangers_);
     return place;
 }
@@ -75,23 +83,48 @@ void ConnectionBook::closeAll() {
     }
 }
 
+/// Of the addresses that hold the most places, the stranger who has waited longest, or else the request held
+/// longest, or else the connection idle longest, or else one at work.
+ConnectionBook::Place* ConnectionBook::quietestOfTheBusiest() const {
+    std::size_t most = 0;
+    for (const auto& [address, places] : perAddress_) most = std::max(most, places.size());
+    const auto rank = [this](const Place* place) {
+        const Queue* const order[] = {&strangers_, &held_, &idle_, nullptr};
+        return std::pair(std::ranges::find(order, place->queue_) - std::begin(order), place->queuedAt_);
+    };
+    Place* quietest = nullptr;
+    for (const auto& [address, places] : perAddress_) {
+        if (places.size() < most) continue;
+        for (Place* place : places) {
+            if (!quietest || rank(place) < rank(quietest)) quietest = place;
+        }
+    }
+    return quietest;
+}
+
 void ConnectionBook::uncount(Place& place) {
     if (!std::exchange(place.isCounted_, false)) return;
     --size_;
-    if (--perAddress_[place.address_] == 0) perAddress_.erase(place.address_);
+    std::vector<Place*>& places = perAddress_.at(place.address_);
+    std::erase(places, &place);
+    if (places.empty()) perAddress_.erase(place.address_);
 }
 
 /// Its place is free at once, and the refusal logged unless `why` is empty (at a stop), though its socket
-/// closes only when the connection's waits have ended, or its held request has been answered.
+/// closes only when the connection's waits have ended, or its held request, or the request at work, has been
+/// answered.
 void ConnectionBook::dismiss(Place& place, std::string_view why) {
     const bool isHeld = place.queue_ == &held_;
+    const bool isAtWork = !place.queue_;
     const char* const what = isHeld              ? "long-poll answered early "
+                             : isAtWork          ? "connection at work closed after its answer "
                              : place.isStranger_ ? "stranger closed "
                                                  : "idle connection closed ";
-    logRefusal(place.address_, what + std::string(why));
+    if (!why.empty()) logRefusal(place.address_, what + std::string(why));
     unqueue(place);
     uncount(place);
-    isHeld ? place.hurry_() : place.close_();
+    if (isHeld) return place.hurry_();
+    if (!isAtWork) place.close_();
 }
 
 void ConnectionBook::queue(Place& place, Queue& queue) {
@@ -99,6 +132,7 @@ void ConnectionBook::queue(Place& place, Queue& queue) {
     if (!place.isCounted_) return;
     place.inQueue_ = queue.insert(queue.end(), &place);
     place.queue_ = &queue;
+    place.queuedAt_ = ++place.book_.queued_;
 }
 
 void ConnectionBook::unqueue(Place& place) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace service {
 
@@ -31,9 +33,12 @@ public:
         Place(const Place&) = delete;
         Place& operator=(const Place&) = delete;
 
-        /// Its next request is awaited: first the connection is a stranger, later one that is kept alive.
+        /// Its next request is awaited: first the connection is a stranger, later one that is kept alive. A
+        /// connection whose place has been given away is closed instead.
         void awaitRequest();
-        /// A request has come; the connection may no longer be closed to make room.
+        /// Whether the connection may be kept alive after its answer.
+        bool keepsPlace() const;
+        /// A request has come; the connection is closed to make room only once it has been answered.
         void serve();
         /// Its request is held, as a long-poll is, and `hurry` answers it at once and then closes the
         /// connection, when room must be made.
@@ -52,16 +57,18 @@ public:
         bool isCounted_ = true;  ///< Until it leaves, or is dismissed to make room.
         Queue* queue_ = nullptr;
         Queue::iterator inQueue_;
+        std::uint64_t queuedAt_ = 0;  ///< In the order in which places joined their queues.
     };
 
     explicit ConnectionBook(ConnectionLimits limits) : limits_(limits) {}
     ~ConnectionBook();
 
     /// Gives a new connection its place, or nothing when its address (by its `addressKey`) holds as many as
-    /// it may. When every
-    /// place is taken, room is made: the stranger who has waited longest is closed through its `close`, or
-    /// else the request held longest is hurried, or else the connection that has idled longest is closed;
-    /// a connection at work is never touched, and when there is none of those the new one gets nothing.
+    /// it may. When every place is taken, room is made by the addresses that hold the most places: of
+    /// theirs, the stranger who has waited longest is closed through its `close`, or else the request held
+    /// longest is hurried, or else the connection that has idled longest is closed, or else one at work is
+    /// closed once it has been answered, before its next request. So no group of addresses can keep every
+    /// place, nor turn a newcomer of another address away, and no request that has come is lost.
     std::unique_ptr<Place> enter(const std::string& peer, std::function<void()> close);
 
     /// Closes the strangers who have taken longer than the greeting allows.
@@ -76,15 +83,18 @@ public:
     std::size_t alive() const { return alive_; }
 
 private:
+    Place* quietestOfTheBusiest() const;
     void uncount(Place& place);
     void dismiss(Place& place, std::string_view why);
     static void queue(Place& place, Queue& queue);
     static void unqueue(Place& place);
 
     ConnectionLimits limits_;
-    std::unordered_map<std::string, std::size_t> perAddress_;
+    /// The places counted for each address, the oldest first.
+    std::unordered_map<std::string, std::vector<Place*>> perAddress_;
     std::size_t size_ = 0;
     std::size_t alive_ = 0;
+    std::uint64_t queued_ = 0;
     bool isClosing_ = false;
     Queue strangers_;  ///< Oldest first.
     Queue held_;       ///< Held longest first.

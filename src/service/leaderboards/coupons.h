@@ -15,8 +15,11 @@ public:
     /// A longer file, or one that is not a regular file, holds no codes.
     static constexpr std::size_t kMostBytes = 1 << 20;
 
-    Coupons(Database& database, const std::string& dataFolder)
-        : database_(database), path_(dataFolder + "/coupons.json") {}
+    /// Guessed over many addresses, a short code is found however each address is held back.
+    static constexpr std::size_t kShortestSafeCode = 12;
+
+    /// Warns of the codes in the file that are shorter than `kShortestSafeCode`.
+    Coupons(Database& database, const std::string& dataFolder);
 
     /// What the code is worth. Refuses one that is unknown or has been redeemed.
     Chips redeem(const std::string& code);
