@@ -1,16 +1,20 @@
 // Each rules benchmark also reports "floors": its time over that of the floor, a loop that reads the same
 // five codes through a table of the deck and adds them up. The floor runs in the same run, in turns with the
 // benchmark, each turn as long as the benchmark's last, so that both meet the same load; both count processor
-// time, as a busy machine stretches waiting more than working. Targets: 2.5 floors for the hand type, 6.5 for
-// a comparison of two hands, 20 for the points of two arrangements and 3,600 for arranging.
+// time, as a busy machine stretches waiting more than working. Targets: 2.5 floors for the hand type, 6 for a
+// comparison of two hands, 20 for the points of two arrangements and 3,000 for arranging.
 //
-// The floor holds its ground under load: each figure below is the same idle and beside eight busy loops.
-// Ranking a hand for a comparison reads its type, its groups and every rank that may break a tie, each after
-// three table reads in a row, where the floor's five reads stand side by side: two hands and their
-// comparison take 2.8 times the hand type, 5.6 to 6.0 floors, and not twice its 2.5. Arranging ranks each
-// of the 1,287 fives of the thirteen cards as one card added to the four before it, some 1.6 floors a five
-// and two thirds of its time, then reads the middles that the strongest backs leave, files those of the
-// chosen back and deals the front: 3,200 to 3,350 floors.
+// The floor holds its ground under load: each figure below held beside five to sixteen busy processes.
+// Ranking a hand for a comparison reads a word for each card, then two bits of its type key by the ranks that
+// it holds and by those that it holds twice, and then its rule by that key, each read waiting on the one
+// before it, where the floor's five reads stand side by side; around them are some fifty steps that count the
+// ranks and mask them. Two hands and their comparison take 5.2 to 5.5 floors, not 5: what is left is the
+// counting itself, and a table for the shared suit in place of its test saved no time that shows.
+// Arranging ranks each of the 1,287 fives of the thirteen cards as one card added to the four before it, in
+// registers, three quarters of its time; one list of the fives, read in a single loop, was slower, as each
+// five read its four back from memory. Then it files only the backs of the strongest type, the one that it
+// chooses from, reads the middles that they leave, files those of the chosen back and deals the front:
+// 2,800 to 2,900 floors.
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +117,7 @@ void ClassifyFiveCards(benchmark::State& state) {
 BENCHMARK(ClassifyFiveCards);
 
 void CompareTwoHands(benchmark::State& state) {
-    overRandomCards(state, 6.5, 2 * kHandSize, [](Cards both) {
+    overRandomCards(state, 6, 2 * kHandSize, [](Cards both) {
         return Poker::compare(both.first(kHandSize), both.last(kHandSize), StraightRanking::A2345Low);
     });
 }
@@ -128,7 +132,7 @@ void CompareTwoArrangements(benchmark::State& state) {
 BENCHMARK(CompareTwoArrangements);
 
 void ArrangeThirteenCards(benchmark::State& state) {
-    overRandomCards(state, 3600, kArrangementSize, [](Cards dealt) {
+    overRandomCards(state, 3000, kArrangementSize, [](Cards dealt) {
         CardList cards(dealt.begin(), dealt.end());
         PokerMaster(StraightRanking::A2345Low).makeCards(cards);
         return cards;

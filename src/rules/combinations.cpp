@@ -10,8 +10,9 @@ namespace {
 
 using Positions = Combinations::Positions;
 
+/// Through 32 unsigned bits, which widen at no cost. A value that is no type gives an index beyond them all.
 constexpr std::size_t indexOf(PokerHand type) {
-    return static_cast<std::size_t>(type);
+    return static_cast<std::uint32_t>(type);
 }
 
 constexpr Positions bitOf(std::size_t position) {
@@ -76,8 +77,8 @@ struct Combinations::Start {
 };
 
 template <class TypeOf>
-void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMostCards>& origins,
-                        const TypeOf& typeOf) {
+void Combinations::file(PokerHand weakestKept, Kept keptTypes,
+                        const std::array<Positions, kMostCards>& origins, const TypeOf& typeOf) {
     // The kept hands' positions in the order of the positions, and how many each type keeps.
     std::array<Positions, kMostHands> kept;
     std::size_t keptCount = 0;
@@ -106,13 +107,14 @@ void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMost
                         for (std::size_t e = d + 1; e < n; ++e) {
                             const auto positions = static_cast<Positions>(fourBits | bitOf(e));
                             const auto fromPositions = static_cast<Positions>(fourOrigins | origins[e]);
-                            const PokerHand type = typeOf(startD, plain(), faces_[e], fromPositions);
+                            const std::size_t type =
+                                indexOf(typeOf(startD, plain(), faces_[e], fromPositions));
                             typeAt_[positions] = static_cast<std::uint8_t>(type);
-                            seen[indexOf(type)] = true;
+                            seen[type] = true;
                             // Counted rather than branched on: whether a random hand is kept cannot be
                             // foreseen.
                             kept[keptCount] = positions;
-                            keptCount += type >= weakestKept;
+                            keptCount += type >= indexOf(weakestKept);
                         }
                     };
                     // The fours that can neither run nor share a suit have a loop of their own.
@@ -130,15 +132,20 @@ void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMost
     // Each type's hands follow those of the types before it. Counted here, as a count per type in the loop
     // above would make each hand wait for the one before it.
     for (const Positions positions : std::span(kept).first(keptCount)) ++perType[typeAt_[positions]];
+    const std::size_t firstFiled =
+        keptTypes == Kept::Strongest ? std::max(indexOf(weakestKept), indexOf(strongest())) : 0;
+    std::fill_n(perType.begin(), std::min(firstFiled, perType.size()), 0);
     begin_[0] = 0;
     for (std::size_t type = 0; type < perType.size(); ++type) begin_[type + 1] = begin_[type] + perType[type];
-    entries_.resize(keptCount);
+    entries_.resize(begin_.back());
     std::array<std::size_t, kPokerHandCount> next{};
     std::copy_n(begin_.begin(), next.size(), next.begin());
     for (const Positions positions : std::span(kept).first(keptCount)) {
+        if (typeAt_[positions] < firstFiled) continue;
         Entry& entry = entries_[next[typeAt_[positions]]++];
         entry.positions = positions;
         Positions left = positions;
+#pragma GCC unroll 5
         for (CardCode& code : entry.hand) {
             code = cards_[static_cast<std::size_t>(std::countr_zero(left))];
             left &= static_cast<Positions>(left - 1);
@@ -146,7 +153,7 @@ void Combinations::file(PokerHand weakestKept, const std::array<Positions, kMost
     }
 }
 
-void Combinations::analyse(Cards cards, PokerHand weakestKept) {
+void Combinations::analyse(Cards cards, PokerHand weakestKept, Kept kept) {
     if (cards.size() > kMostCards) throw std::length_error("more than thirteen cards");
     count_ = std::ranges::copy(cards, cards_.begin()).out - cards_.begin();
     std::ranges::transform(cards, faces_.begin(), [](CardCode code) {
@@ -154,7 +161,7 @@ void Combinations::analyse(Cards cards, PokerHand weakestKept) {
         const auto shift = static_cast<std::uint32_t>(4 * std::countr_zero(rank));
         return Face{rank, suit, shift, std::uint64_t{1} << shift};
     });
-    file(weakestKept, kOwnBits, [](const Start& four, bool plain, const Face& fifth, Positions) {
+    file(weakestKept, kept, kOwnBits, [](const Start& four, bool plain, const Face& fifth, Positions) {
         return plain ? four.patternWith(fifth) : four.typeWith(fifth);
     });
 }
@@ -169,7 +176,7 @@ void Combinations::analyseWithin(const Combinations& whole, Positions positions,
         faces_[count_] = whole.faces_[position];
         wholeBits[count_++] = bitOf(position);
     }
-    file(weakestKept, wholeBits, [&](const Start&, bool, const Face&, Positions inWhole) {
+    file(weakestKept, Kept::FromWeakest, wholeBits, [&](const Start&, bool, const Face&, Positions inWhole) {
         return static_cast<PokerHand>(whole.typeAt_[inWhole]);
     });
 }

@@ -36,9 +36,13 @@ public:
 
     Combinations();
 
+    /// Which types an analysis keeps the hands of: every type from the weakest kept on, or only the strongest
+    /// type that occurs, if it is no weaker.
+    enum class Kept { FromWeakest, Strongest };
+
     /// Starts afresh. Types below `weakestKept` are noted as occurring, but their hands are not kept. More
     /// than thirteen cards throw `std::length_error`.
-    void analyse(Cards cards, PokerHand weakestKept);
+    void analyse(Cards cards, PokerHand weakestKept, Kept kept = Kept::FromWeakest);
     /// Starts afresh with the cards of `whole` at `positions`, whose combinations `whole` has classified.
     void analyseWithin(const Combinations& whole, Positions positions, PokerHand weakestKept);
 
@@ -67,7 +71,8 @@ private:
     /// Classifies the combinations of the cards by `typeOf`, which learns their positions in the analysis
     /// that the cards come from, given as the bit of each card there.
     template <class TypeOf>
-    void file(PokerHand weakestKept, const std::array<Positions, kMostCards>& origins, const TypeOf& typeOf);
+    void file(PokerHand weakestKept, Kept kept, const std::array<Positions, kMostCards>& origins,
+              const TypeOf& typeOf);
     Positions positionsOfCards(Cards cards) const;
 
     /// What a card brings to a hand: its rank, its suit, how far its rank's count is shifted in a start's

@@ -74,8 +74,9 @@ void PokerMaster::makeCards(CardList& cards) {
 }
 
 void PokerMaster::analyse(Cards cards) {
-    // Thirteen cards without two pairs or a three hold twelve numbers, and so a straight.
-    backs_.analyse(cards, TWO_PAIRS);
+    // Thirteen cards without two pairs or a three hold twelve numbers, and so a straight. Only the backs of
+    // the strongest type are candidates.
+    backs_.analyse(cards, TWO_PAIRS, Combinations::Kept::Strongest);
 }
 
 void PokerMaster::analyse8(Cards cards) {

@@ -22,8 +22,8 @@ public:
 
     // The steps of `makeCards`
 
-    /// Files the five-card combinations of all the cards, as candidates for the back. More than thirteen
-    /// throw `std::length_error`.
+    /// Files the five-card combinations of all the cards that are of the strongest type, the candidates for
+    /// the back. More than thirteen throw `std::length_error`.
     void analyse(Cards cards);
     /// Files the five-card combinations of the cards that a back leaves, as candidates for the middle. More
     /// than thirteen throw `std::length_error`.

@@ -94,6 +94,16 @@ inline constexpr std::array<std::uint8_t, 1 << 13> kRankKeyBits = [] {
     return bits;
 }();
 
+/// The bit of a type key that a set of five cards' repeated ranks decides, by the set shifted down to bit 0:
+/// whether it holds two ranks. Looked up beside the ranks' bits rather than counted after them.
+inline constexpr std::array<std::uint8_t, 1 << 13> kRepeatedKeyBits = [] {
+    std::array<std::uint8_t, 1 << 13> bits{};
+    for (RankMask below = 0; below < bits.size(); ++below)
+        bits[below] =
+            static_cast<std::uint8_t>(std::uint32_t{std::popcount(below) >= 2} << kTwoRepeatedKeyBit);
+    return bits;
+}();
+
 /// How many ways the cards of a type key match.
 constexpr int matchesOfKey(std::uint32_t key) {
     return matchesOf(key % 8, (key >> kTwoRepeatedKeyBit & 1) != 0);
@@ -176,8 +186,8 @@ public:
 
     /// The type key of five cards.
     constexpr std::uint32_t typeKey() const {
-        const bool twoRepeated = (twos_ & (twos_ - 1)) != 0;
-        return kRankKeyBits[atLeast(1) >> 1 & 0x1FFF] | std::uint32_t{twoRepeated} << kTwoRepeatedKeyBit |
+        // Five cards hold at most one rank four times or more, and then no other twice.
+        return kRankKeyBits[atLeast(1) >> 1 & 0x1FFF] | kRepeatedKeyBits[atLeast(2) >> 1 & 0x1FFF] |
                std::uint32_t{isOneSuit()} << kSuitedKeyBit;
     }
 

@@ -58,17 +58,17 @@ private:
     static constexpr int kTypeShift = 28;
 
     /// What a hand's type key decides: the head of its number (its type and its tie rules), and which of its
-    /// ranks count. A hand that holds a rank three or four times, as one that matches three times or more
-    /// does, is compared by that rank alone; any other by its pairs, if any, and then by every rank.
+    /// ranks count beside those held three or four times. A hand that holds a rank three or four times, as
+    /// one that matches three times or more does, is compared by that rank alone; any other by its pairs, if
+    /// any, and then by every rank. One mask serves the pairs and the singles, as the one hand whose ranks
+    /// do not all count, A-2-3-4-5 ranked low, holds no pair.
     struct Rule {
         std::uint32_t head;
-        RankMask pairs;
-        RankMask singles;
+        RankMask others;
     };
 
     static constexpr Rule ruleOf(PokerHand type, int matches, std::uint32_t ties) {
-        const RankMask others = matches >= 3 ? 0 : kEveryRank;
-        return {static_cast<std::uint32_t>(type) << kTypeShift | ties, others, others};
+        return {static_cast<std::uint32_t>(type) << kTypeShift | ties, matches >= 3 ? 0 : kEveryRank};
     }
 
     /// A five's rule, by its type key and whether A-2-3-4-5 ranks low, where it is compared as 2-3-4-5,
@@ -79,8 +79,8 @@ private:
     static const std::array<Rule, 16> kFrontRules;
 
     constexpr Strength(const Rule& rule, const RankSets& ranks)
-        : value_(rule.head | (ranks.atLeast(3) | (ranks.atLeast(2) & rule.pairs)) << kGroupShift |
-                 (ranks.atLeast(1) & rule.singles) << kSingleShift) {}
+        : value_(rule.head | (ranks.atLeast(3) | (ranks.atLeast(2) & rule.others)) << kGroupShift |
+                 (ranks.atLeast(1) & rule.others) << kSingleShift) {}
 
     std::uint32_t value_ = 0;
 };
@@ -91,7 +91,7 @@ inline constexpr std::array<Strength::Rule, 2 * kTypeKeys> Strength::kHandRules 
         const PokerHand type = kTypeByKey[key % kTypeKeys];
         rules[key] = ruleOf(type, matchesOfKey(key), type == PokerHand::ONE_PAIR ? kFirstTakesTies : 0);
         if ((key >> kLowAceRunKeyBit & 1) != 0 && (key & kRankedLowKeyBit) != 0)
-            rules[key].singles &= ~kHighAceBit;
+            rules[key].others &= ~kHighAceBit;
     }
     return rules;
 }();

@@ -91,6 +91,17 @@ protected:
         ann.playAlong();
     }
 
+    /// The service goes away for 20 s early in the arranging, while he has yet to hand in his cards.
+    void arrangeThroughAnOutage() {
+        letAnnSit(0);
+        player.sit(1);
+        player.bet();
+        game.waitFor<SetUpCardSprite>();
+        game.run(5);
+        game.services().goDown();
+        game.run(20);
+    }
+
     /// A watcher of an empty table hears nothing of it until he enters again.
     void watchAnn() {
         letAnnSit(0);
@@ -454,8 +465,8 @@ TEST_F(AtTheTable, AfterAnOutageInTheBetsTheCountdownShowsTheServicesTimeAgain) 
     game.services().goDown();
     game.run(20);
     game.services().comeBack();
-    // He has not bet, so he next asks shortly before his countdown would end.
-    game.run(kBettingPhase.checkFrom - 25 + 2);
+    // He has not bet, so he asks now and then; failed asks go out no closer than that.
+    game.run(kBettingPhase.checkEvery + 1);
     ASSERT_EQ(player.table().state, State::WAIT_BET);
     expectServicesTimeLeft();
 }
@@ -478,19 +489,24 @@ TEST_F(AtTheTable, AfterAnOutageInTheArrangingTheBoxGoesWithTheFirstAnswerAndThe
 }
 
 TEST_F(AtTheTable, AfterAnOutageHisCardsAreNotHandedInBeforeTheServicesTimeIsUp) {
-    letAnnSit(0);
-    player.sit(1);
-    player.bet();
-    game.waitFor<SetUpCardSprite>();
-    game.run(5);
-    game.services().goDown();
-    game.run(20);
+    arrangeThroughAnOutage();
     game.services().comeBack();
     // His own countdown would have run out by now.
     game.run(poker::kArranging.seconds - 25);
     EXPECT_TRUE(game.find<SetUpCardSprite>()) << game.describe();
     EXPECT_EQ(game.services().count("set-up-cards"), 0U);
     EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
+    expectServicesTimeLeft();
+}
+
+TEST_F(AtTheTable, AnOutageWhileHeArrangesIsShownAndHisCountdownIsTheServicesSoonAfter) {
+    arrangeThroughAnOutage();
+    EXPECT_TRUE(game.seesText(translated("Network problem message"))) << game.describe();
+    game.services().comeBack();
+    // Long before his countdown nears its end.
+    game.run(kArrangingPhase.checkEvery + 1);
+    EXPECT_FALSE(game.seesText(translated("Network problem message"))) << game.describe();
+    ASSERT_EQ(player.table().state, State::SET_UP_CARD);
     expectServicesTimeLeft();
 }
 

@@ -41,5 +41,32 @@ TEST(Combinations, FileEveryFiveUnderTheTypeOfItsCards) {
     }
 }
 
+TEST(Combinations, KeepOnlyTheStrongestTypeWhenAskedToAndNoneBelowTheWeakestKept) {
+    using enum PokerHand;
+    std::mt19937 random(29);
+    for (int deal = 0; deal < 300; ++deal) {
+        const CardList dealt = randomCards(kArrangementSize, random);
+        Combinations every, strongest, none;
+        every.analyse(dealt, ZITCH);
+        strongest.analyse(dealt, TWO_PAIRS, Combinations::Kept::Strongest);
+        none.analyse(dealt, STRAIGHT_FLUSH, Combinations::Kept::Strongest);
+        ASSERT_EQ(strongest.types(), every.types());
+        for (int type = 0; type < kPokerHandCount; ++type) {
+            const auto kept = strongest.of(static_cast<PokerHand>(type));
+            const auto all = every.of(static_cast<PokerHand>(type));
+            if (static_cast<PokerHand>(type) == every.strongest()) {
+                ASSERT_TRUE(std::ranges::equal(kept, all, [](const auto& a, const auto& b) {
+                    return a.hand == b.hand && a.positions == b.positions;
+                })) << numbersOf(dealt);
+            } else {
+                ASSERT_TRUE(kept.empty()) << numbersOf(dealt);
+            }
+            ASSERT_EQ(none.of(static_cast<PokerHand>(type)).size(),
+                      type == static_cast<int>(STRAIGHT_FLUSH) ? all.size() : 0u)
+                << numbersOf(dealt);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace poker

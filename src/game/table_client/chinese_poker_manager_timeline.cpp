@@ -154,7 +154,7 @@ void ChinesePokerManager::follow(float idle, const TimedPhase& phase) {
 
     const Seat* own = playerSession();
     if (own && own->state != phase.done) {
-        if (secondsInState > phase.checkFrom) poll();
+        if (secondsInState > phase.checkFrom || idle > phase.checkEvery) poll();
         return;
     }
     // A held long-poll would keep the news that the service is back until the table changes.

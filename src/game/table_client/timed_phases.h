@@ -14,6 +14,9 @@ struct TimedPhase {
     /// A seat that has yet to do its part asks from now on, shortly before its countdown ends, so that the
     /// end is the service's: a service that has been away may have given the phase back more time.
     float checkFrom;
+    /// Before that, such a seat asks this often, so that an outage is shown while it lasts and the countdown
+    /// is the service's again soon after.
+    float checkEvery;
     float overAfter;    ///< By now the service's time for the phase has run out.
     int timeout;        ///< How long the service may hold the long-poll of a seated user.
     bool showsChanges;  ///< Whether changes within the phase are fetched and announced.
@@ -22,6 +25,7 @@ struct TimedPhase {
     /// before the service stops waiting for the late.
     [[nodiscard]] constexpr bool follows(poker::TimedTurn turn) const {
         return quietFor + static_cast<float>(timeout) == overAfter && checkFrom > quietFor &&
+               checkEvery > 0 && checkEvery < checkFrom - quietFor &&
                checkFrom < static_cast<float>(turn.seconds) && overAfter > static_cast<float>(turn.seconds) &&
                overAfter < static_cast<float>(turn.servedSeconds());
     }
@@ -30,12 +34,14 @@ struct TimedPhase {
 inline constexpr TimedPhase kBettingPhase{.done = ChinesePokerPlayerSession::State::BET_CONFIRMED,
                                           .quietFor = 5,
                                           .checkFrom = 25,
+                                          .checkEvery = 5,
                                           .overAfter = 32,
                                           .timeout = 27,
                                           .showsChanges = true};
 inline constexpr TimedPhase kArrangingPhase{.done = ChinesePokerPlayerSession::State::CARDS_SET_UP,
                                             .quietFor = 20,
                                             .checkFrom = 55,
+                                            .checkEvery = 5,
                                             .overAfter = 62,
                                             .timeout = 42,
                                             .showsChanges = false};

@@ -64,17 +64,21 @@ TEST_F(Deal, OfASeatedPlayer) {
 
     client.addBet(kUser, 100);
     runAfter(kBettingPhase.quietFor + 1);
-    expect({}, {ON_GAME_UPDATED});
+    // He has yet to confirm, so he asks now and then; the answer leaves his chips where he put them.
+    peer.answer("get-game", news(State::WAIT_BET));
+    expect({kPoll}, {ON_GAME_UPDATED});
+    EXPECT_EQ(seat(2).bet, 100);
     client.confirmBet(kUser, 100);
     client.confirmBetOnline(kUser, 100);
     peer.answer("confirm-bet", "");
     expect({R"(confirm-bet {"game_id":12,"bet":100} 3/60)"}, {ON_GAME_UPDATED, {ON_BET_CONFIRMED_ONLINE, 1}});
 
-    runAfter(0.25);
+    // Polls go out 2 s apart.
+    runAfter(2.25);
     remoteSeat(2).bet = 100;
     peer.answer("/get", news(State::SET_UP_CARD));
     expect({base::format(R"(get {"game_id":12,"state":6,"target_state":0,"timeout":%d,"run":true,)"
-                         R"("updated_at":"2025-06-15 15:06:43"} 120/120)",
+                         R"("updated_at":"2025-06-15 15:06:44"} 120/120)",
                          kBettingPhase.timeout)},
            {ON_GAME_UPDATED});
 

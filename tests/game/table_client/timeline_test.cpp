@@ -73,6 +73,15 @@ TEST_F(Timeline, AsksByTheAgeOfTheStateAndTheUsersProgress) {
         EXPECT_EQ(frame(state, 3, threshold), until);
         EXPECT_EQ(frame(state, 3, threshold + kJustOver), after);
     }
+    // One who has yet to do his part also asks now and then before that, so that he hears of an outage.
+    seat(2) = takenSeat(kUser);
+    for (const auto& [state, phase] :
+         {std::pair{State::WAIT_BET, kBettingPhase}, std::pair{State::SET_UP_CARD, kArrangingPhase}}) {
+        SCOPED_TRACE(ChinesePokerGame::stateNameFromState(state));
+        EXPECT_EQ(frame(state, phase.checkEvery, phase.quietFor + 1), "");
+        EXPECT_EQ(frame(state, phase.checkEvery + kJustOver, phase.quietFor + 1), "get-game");
+        EXPECT_EQ(frame(state, 100, phase.quietFor), "") << "nothing is asked in the first seconds";
+    }
 }
 
 TEST_F(Timeline, AfterAFailureAskSoThatTheAnswerComesAtOnceAndAWatcherKeepsAnEmptyTable) {
