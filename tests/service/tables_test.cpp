@@ -618,6 +618,18 @@ TEST_F(Tables, TheRestBetweenGamesRunsOnTheClockAcrossRestarts) {
     EXPECT_EQ(ann.table()["game_index"].asInt(), 0);
 }
 
+TEST_F(Tables, ADealsResultRunsOnTheClockAcrossRestarts) {
+    playUntil(Phase::CLOSE_BANKER);
+    // Ann's word that she has seen it is lost, and kills or stops must not keep the next deal waiting for it
+    // past the 45 s that the result waits.
+    for (int restart = 0; restart < 3; ++restart) {
+        pass(14);
+        services.restart(restart % 2 == 0 ? Ending::Kill : Ending::Stop);
+    }
+    expectPhaseToLast(Phase::CLOSE_BANKER, 3);
+    EXPECT_EQ(ann.phase(), Phase::SHUFFLE);
+}
+
 struct Restart {
     Ending ending;
     Phase phase;  ///< WaitBet with bets placed, or SetUpCard with one arrangement handed in and a seat left.

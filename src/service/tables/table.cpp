@@ -23,9 +23,10 @@ constexpr double kRestSeconds = 20;
 /// A robot bets up to this many times the minimum.
 constexpr unsigned kBoldestRobotBet = 4;
 
-/// Whether the phase waits for nobody: its time runs on across a restart.
+/// Whether the phase waits for nobody's turn: its time runs on across a restart. A scored deal only waits
+/// for the clients to say that they have shown it, which one that lost its word in the outage never does.
 bool runsOnTheClock(Phase phase) {
-    return phase == Phase::SHUFFLE || phase == Phase::WAIT_OTHER_PLAYERS;
+    return phase == Phase::SHUFFLE || phase == Phase::CLOSE_BANKER || phase == Phase::WAIT_OTHER_PLAYERS;
 }
 
 double secondsOf(Phase phase) {
