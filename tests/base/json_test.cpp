@@ -52,5 +52,21 @@ TEST(JsonWriter, WritesCompactlyInOrder) {
         R"({"z":-9223372036854775808,"a":"\"é\"\n","on":true,"time":0.0,"cards":[1,2],"seats":[{},null]})");
 }
 
+TEST(JsonWriter, EscapesOnlyWhatAStringMustEscape) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", R"("")"},
+        {"plain / é 中", R"("plain / é 中")"},
+        {"\"\\", R"("\"\\")"},
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        {"a\0b\x01\x1f\x7f"sv, "\"a\\u0000b\\u0001\\u001F\x7f\""},
+        {"\xff\xfe", "\"\xff\xfe\""},  // Not UTF-8, and passed on as it came.
+    };
+    for (const auto& [value, written] : cases) {
+        EXPECT_EQ(JsonText(value).text(), written);
+        EXPECT_EQ(JsonObject().add(value, 1).text(), '{' + std::string(written) + ":1}");
+    }
+}
+
 }  // namespace
 }  // namespace base

@@ -457,6 +457,57 @@ TEST_F(AtTheTable, AfterTheServiceRestartsThePlayerGoesOnAtHisSeatWithNoBoxLeft)
     EXPECT_EQ(player.seat().balance, game.serviceBalance());
 }
 
+TEST_F(AtTheTable, AnOutageWhileTheResultIsShownNeitherShowsItAgainNorTakesTheWinningsBack) {
+    using Ending = support::LocalServices::Ending;
+    letAnnSit(0);
+    player.sit(1);
+    support::LocalServices& services = game.services();
+    const auto balances = [&] {
+        std::vector<std::int64_t> shown;
+        for (const auto& seat : player.table().chinese_poker_player_sessions) shown.push_back(seat.balance);
+        return shown;
+    };
+    const struct {
+        const char* what;
+        State shownUntil;
+        std::function<void()> outage;
+    } cases[] = {
+        {"killed while the cards are turned over", State::OPEN_PLAYER,
+         [&] { services.restart(Ending::Kill); }},
+        {"stopped once the amounts are settled", State::WAIT_ALL_SETTLE,
+         [&] { services.restart(Ending::Stop); }},
+        {"away for as long as the settling is tried", State::OPEN_PLAYER,
+         [&] {
+             services.goDown();
+             game.run(20);
+             services.comeBack();
+         }},
+    };
+    for (const auto& [what, shownUntil, outage] : cases) {
+        SCOPED_TRACE(what);
+        player.bet();
+        player.arrange();
+        game.tap("next");
+        player.waitFor(shownUntil);
+        outage();
+        player.waitFor(State::WAIT_ALL_SETTLE);
+        const int deal = player.table().game_index;
+        const std::vector<std::int64_t> settled = balances();
+
+        // The next deal comes no later for the outage than the result's own time brings it.
+        for (int step = 0; step < 100 && player.table().state == State::WAIT_ALL_SETTLE; ++step) {
+            game.run(0.25);
+            if (player.table().game_index == deal) {
+                ASSERT_EQ(balances(), settled) << "deal " << deal;
+            }
+        }
+        EXPECT_EQ(player.table().game_index, deal + 1);
+        EXPECT_THAT((std::array{State::SHUFFLE, State::WAIT_BET}), Contains(player.table().state));
+        EXPECT_EQ(player.seat().balance, game.serviceBalance());
+        player.waitFor(State::WAIT_BET);
+    }
+}
+
 TEST_F(AtTheTable, AfterAnOutageInTheBetsTheCountdownShowsTheServicesTimeAgain) {
     letAnnSit(0);
     player.sit(1);

@@ -408,6 +408,28 @@ TEST_F(Tables, EveryChangeAndEveryRestartBringsALaterTime) {
     EXPECT_EQ(ann.balance(), 3000);
 }
 
+TEST_F(Tables, ARestartWhileTheResultIsShownKeepsItsTimeAndTheSettledMarks) {
+    ASSERT_EQ(bob.sit(table, 2), 200);
+    playToNextBets();
+    playUntil(Phase::CLOSE_BANKER);
+    ASSERT_EQ(ann.settle(), 200);
+    const std::int64_t shown = stamp();
+    const std::string seen = essenceOf(ann.table());
+
+    // Clients drop a document whose time they hold: a later one would show them the deal once more.
+    for (const Ending ending : {Ending::Kill, Ending::Stop}) {
+        services.restart(ending);
+        EXPECT_EQ(ann.phase(), Phase::CLOSE_BANKER);
+        EXPECT_EQ(stamp(), shown);
+        EXPECT_EQ(essenceOf(ann.table()), seen);
+    }
+
+    // Ann's mark has come through both restarts, so Bob's is the last that the deal waits for.
+    ASSERT_EQ(bob.settle(), 200);
+    EXPECT_EQ(ann.phase(), Phase::SHUFFLE);
+    EXPECT_GT(stamp(), shown);
+}
+
 TEST_F(Tables, ADamagedRecordLeavesOnlyItsTableEmpty) {
     playUntil(Phase::WAIT_BET);
     const TableId other = bob.findTable(1);
@@ -594,6 +616,18 @@ TEST_F(Tables, TheRestBetweenGamesRunsOnTheClockAcrossRestarts) {
     }
     expectPhaseToLast(Phase::WAIT_OTHER_PLAYERS, 2);
     EXPECT_EQ(ann.table()["game_index"].asInt(), 0);
+}
+
+TEST_F(Tables, ADealsResultRunsOnTheClockAcrossRestarts) {
+    playUntil(Phase::CLOSE_BANKER);
+    // Ann's word that she has seen it is lost, and kills or stops must not keep the next deal waiting for it
+    // past the 45 s that the result waits.
+    for (int restart = 0; restart < 3; ++restart) {
+        pass(14);
+        services.restart(restart % 2 == 0 ? Ending::Kill : Ending::Stop);
+    }
+    expectPhaseToLast(Phase::CLOSE_BANKER, 3);
+    EXPECT_EQ(ann.phase(), Phase::SHUFFLE);
 }
 
 struct Restart {

@@ -23,9 +23,10 @@ constexpr double kRestSeconds = 20;
 /// A robot bets up to this many times the minimum.
 constexpr unsigned kBoldestRobotBet = 4;
 
-/// Whether the phase waits for nobody: its time runs on across a restart.
+/// Whether the phase waits for nobody's turn: its time runs on across a restart. A scored deal only waits
+/// for the clients to say that they have shown it, which one that lost its word in the outage never does.
 bool runsOnTheClock(Phase phase) {
-    return phase == Phase::SHUFFLE || phase == Phase::WAIT_OTHER_PLAYERS;
+    return phase == Phase::SHUFFLE || phase == Phase::CLOSE_BANKER || phase == Phase::WAIT_OTHER_PLAYERS;
 }
 
 double secondsOf(Phase phase) {
@@ -61,7 +62,8 @@ Table::Table(TableId id, poker::TableScheme scheme, Dealer& dealer, Pay pay, Hel
       dealer_(dealer),
       pay_(std::move(pay)),
       heldElsewhere_(std::move(heldElsewhere)),
-      updatedAt_(std::min(earlierStamps, kLatestStamp)) {
+      updatedAt_(std::min(earlierStamps, kLatestStamp)),
+      earliestStamp_(updatedAt_) {
     enter(Phase::WAIT_PLAYER);
 }
 
@@ -131,7 +133,10 @@ void Table::resume(const Record& record, double now) {
     dealIndex_ = record.dealIndex;
     seats_ = record.seats;
     scoredSeats_ = record.scoredSeats;
-    updatedAt_ = stampAfter(std::max(updatedAt_, record.updatedAt));
+    // A deal's result stands still until the next deal, and clients replay it on any later time: they keep
+    // the one they hold. Every other phase may have moved its countdown, which a later time brings them.
+    earliestStamp_ = std::max(updatedAt_, record.updatedAt);
+    updatedAt_ = phase_ == Phase::CLOSE_BANKER ? record.updatedAt : nextStamp();
     const double length = secondsOf(phase_);
     double left = std::clamp(record.secondsLeft, std::min(kLeastSecondsResumed, length), length);
     if (runsOnTheClock(phase_) && record.writtenAt) {
@@ -240,13 +245,17 @@ void Table::beginRest() {
 }
 
 void Table::enter(Phase phase) {
-    updatedAt_ = stampAfter(updatedAt_);
+    updatedAt_ = nextStamp();
     phase_ = phase;
     phaseBeganAt_ = base::now();
 }
 
 void Table::touch() {
-    if (phase_ != Phase::CLOSE_BANKER) updatedAt_ = stampAfter(updatedAt_);
+    if (phase_ != Phase::CLOSE_BANKER) updatedAt_ = nextStamp();
+}
+
+std::int64_t Table::nextStamp() const {
+    return stampAfter(std::max(updatedAt_, earliestStamp_));
 }
 
 Chips Table::leastBet(const Seat& seat) const {

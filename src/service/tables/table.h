@@ -69,8 +69,9 @@ public:
     /// What the table is at `now`.
     Record record(double now) const;
     /// Takes up from a record of this table, made before a restart: the phase has the time that it had left
-    /// then, and the next `updatedAt()` is later than every earlier one. The record is one that this table
-    /// could have left (see `flawIn`).
+    /// then, and `updatedAt()` is later than every earlier one; a deal's scored result alone keeps the time
+    /// of the record, as it shows what the clients hold, and the next change moves on from there. The
+    /// record is one that this table could have left (see `flawIn`).
     void resume(const Record& record, double now);
     /// Sends everybody away and forgets the game, with no payment: what nobody has won or lost stays where
     /// it was. The next `updatedAt()` is still later than every earlier one.
@@ -119,6 +120,8 @@ private:
     void beginRest();
     void enter(Phase phase);
     void touch();
+    /// Later than every stamp that this table has handed out, before a restart too.
+    std::int64_t nextStamp() const;
 
     Chips leastBet(const Seat& seat) const;
     void betForRobot(Seat& seat);
@@ -150,6 +153,8 @@ private:
     int dealIndex_ = 0;
     double phaseBeganAt_ = 0;
     std::int64_t updatedAt_;
+    /// The next stamp is later than this one, which may be later than `updatedAt_` after a restart.
+    std::int64_t earliestStamp_;
 };
 
 }  // namespace service
