@@ -178,16 +178,16 @@ private:
 /// The services are the real ones, on their threads and over HTTPS. The game's own work in a frame, its
 /// update and drawing, is timed in the main thread's processor time, less what the renderer takes of it where
 /// the drawing is handed over. Targets: 0.5 ms a frame, 16 ms at worst at the table and 50 ms at a change of
-/// screen; 100 MB above an empty window. It takes 0.04 to 0.13 ms a frame, at worst 3 to 4 ms at the table
+/// screen; 100 MB above an empty window. It takes 0.03 to 0.06 ms a frame, at worst 3 to 4 ms at the table
 /// and 10 to 15 ms at a change, idle and beside eight busy loops alike.
 ///
 /// The whole frame, on the real clock, adds the renderer's work and presenting: without a display that is
 /// the machine's software rasterizer, on two threads of its own and the main thread, drawing the changed
 /// parts and reading them back, most of a mean frame. A frame that changed the whole window, such as a
-/// popup's fade, takes it 10 to 20 ms, so 16 ms at worst cannot hold here: one such frame at the table takes
-/// 18 to 22 ms at worst, idle and beside eight busy loops alike (on the main thread alone 32 to 46 ms), and
-/// 19 to 28 ms at a change of screen; 0.7 to 0.8 ms a frame. The targets catch a frame that doubled: 1.5 ms a
-/// frame, 32 ms at worst at the table and 40 ms at a change.
+/// popup's fade, takes it 10 to 20 ms, so 16 ms at worst cannot hold here: at the table the worst frame takes
+/// 17 to 22 ms, idle and beside eight busy loops alike (31 to 46 ms on the main thread alone), 19 to 28 ms at
+/// a change of screen, and 0.6 to 0.8 ms a frame. The targets catch a frame that doubled, or the rasterizer
+/// back on the main thread alone: 1.5 ms a frame, 28 ms at worst at the table and 40 ms at a change.
 void TwelveDeals(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         support::GameDriver game;
@@ -205,7 +205,7 @@ void TwelveDeals(benchmark::State& state) {
         playGame(game);
         const auto whole = meter.whole(), own = meter.own();
         support::reportFigures(state, {{"mean_ms", whole.mean, 1.5},
-                                       {"worst_at_table_ms", whole.worstAtTable, 32},
+                                       {"worst_at_table_ms", whole.worstAtTable, 28},
                                        {"worst_change_ms", whole.worstChange, 40},
                                        {"own_mean_ms", own.mean, 0.5},
                                        {"own_worst_at_table_ms", own.worstAtTable, 16},
